@@ -1,0 +1,68 @@
+// Lists the primes up to and including 14, found with the Sieve of
+// Eratosthenes, as one line on standard output.
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#ifdef _WIN32
+#include <malloc.h>
+#else
+#include <alloca.h>
+#endif
+
+// The mark table lives on the stack, so its size is capped: 65,536 cells of
+// four bytes are 256 KiB, well inside the 1 MiB main-thread stack of a 32-bit
+// Windows program, and p * p and m + p stay far below INT_MAX.
+constexpr int kMaxLimit = 65535;
+
+// Writes every prime from 2 through n to std::cout, each followed by a blank.
+// A negative n writes nothing; an n above kMaxLimit aborts the program.
+void SieveOfEratosthenes(int n) {
+  if (n < 0)
+    return;
+  if (n > kMaxLimit) {
+    std::cerr << "SieveOfEratosthenes: limit " << n
+              << " is above the largest supported limit " << kMaxLimit << '\n';
+    std::abort();
+  }
+
+  // A mark is 0 while its number may be prime and 1 once it is crossed out.
+  const std::size_t cells = static_cast<std::size_t>(n) + 1;
+  int *marked = static_cast<int *>(alloca(cells * sizeof(int)));
+  std::memset(marked, 0, cells * sizeof(int));
+
+  for (int p = 2; p * p <= n; ++p) {
+    if (marked[p] == 0) {
+      for (int m = p * p; m <= n; m += p)
+        marked[m] = 1;
+    }
+  }
+
+  for (int p = 2; p <= n; ++p) {
+    if (marked[p] == 0)
+      std::cout << p << " ";
+  }
+}
+
+#ifndef SIEVE_OF_ERATOSTHENES_NO_MAIN
+int main() {
+  int limit = 14;
+  std::cout << "Prime numbers less than or equal to " << limit << " : ";
+  SieveOfEratosthenes(limit);
+
+  // The report has only reached standard output once the stream is flushed;
+  // a full disk or a closed descriptor shows up here, not before.
+  errno = 0;
+  if (!std::cout.flush()) {
+    const int error = errno;
+    std::cerr << "SieveOfEratosthenes: cannot write the report";
+    if (error != 0)
+      std::cerr << ": " << std::strerror(error);
+    std::cerr << '\n';
+    return EXIT_FAILURE;
+  }
+  return 0;
+}
+#endif
