@@ -8,6 +8,8 @@
 #   STDOUT    "full" (/dev/full) or "closed": the write cannot succeed, so the
 #             run must end with a non-zero status and one line on standard error
 
+cmake_minimum_required(VERSION 3.25)
+
 separate_arguments(args NATIVE_COMMAND "${ARGS}")
 set(command ${EMULATOR} ${PROGRAM} ${args})
 set(stdout_file ${NAME}.stdout)
