@@ -48,7 +48,7 @@ void SieveOfEratosthenes(int n) {
 
 #ifndef SIEVE_OF_ERATOSTHENES_NO_MAIN
 int main() {
-  int limit = 14;
+  const int limit = 14;
   std::cout << "Prime numbers less than or equal to " << limit << " : ";
   SieveOfEratosthenes(limit);
 

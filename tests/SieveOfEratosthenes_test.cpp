@@ -15,13 +15,19 @@
 
 namespace {
 
-// A stream buffer that appends to a string without any buffer of its own.
-// With enough capacity reserved beforehand it never allocates.
+// A stream buffer that appends to a string without any buffer of its own and
+// counts the flushes asked of it. With enough capacity reserved beforehand it
+// never allocates.
 class StringSink : public std::streambuf {
 public:
   std::string text;
+  int flushes = 0;
 
 protected:
+  int sync() override {
+    ++flushes;
+    return 0;
+  }
   int_type overflow(int_type c) override {
     if (!traits_type::eq_int_type(c, traits_type::eof()))
       text.push_back(traits_type::to_char_type(c));
@@ -45,6 +51,7 @@ public:
   CaptureCout &operator=(const CaptureCout &) = delete;
 
   const std::string &text() const { return sink_.text; }
+  int flushes() const { return sink_.flushes; }
 
 private:
   StringSink sink_;
@@ -155,6 +162,12 @@ void DirtyTheStack() {
 TEST(SieveOfEratosthenesTest, MarkTableStartsClearWhateverTheStackHeld) {
   DirtyTheStack();
   EXPECT_EQ(Expected(1000), Sieve(1000));
+}
+
+TEST(SieveOfEratosthenesTest, LeavesFlushingToTheCaller) {
+  CaptureCout capture;
+  SieveOfEratosthenes(kMaxLimit);
+  EXPECT_EQ(0, capture.flushes());
 }
 
 TEST(SieveOfEratosthenesTest, UsesNoHeap) {
