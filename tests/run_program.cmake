@@ -3,10 +3,15 @@
 #   PROGRAM   the program; EMULATOR, if set, runs it (for example wine)
 #   NAME      the test's name, used for the files it leaves behind
 #   ARGS      command-line arguments, separated by blanks
+#   CLOSE     descriptors to close for the run, separated by blanks: any of
+#             stdin, stdout and stderr
+#   STDOUT    "full": standard output goes to /dev/full
 #   EXPECTED  a file whose bytes standard output must equal, with exit
-#             status 0 and nothing on standard error; or
-#   STDOUT    "full" (/dev/full) or "closed": the write cannot succeed, so the
-#             run must end with a non-zero status and one line on standard error
+#             status 0 and nothing on standard error; without it the report
+#             cannot be written, and the run must end with exit status 1 and,
+#             unless stderr is closed, exactly one line on standard error:
+#             "SieveOfEratosthenes: cannot write the report" and then REASON
+#   REASON    for example ": No space left on device", or empty
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -16,8 +21,25 @@ set(stdout_file ${NAME}.stdout)
 
 if(STDOUT STREQUAL "full")
   set(stdout_file /dev/full)
-elseif(STDOUT STREQUAL "closed")
-  set(command sh -c [[exec "$0" "$@" >&-]] ${command})
+endif()
+
+# The descriptors are closed by a shell that then becomes the program, so no
+# other file can take their place before it starts.
+separate_arguments(close UNIX_COMMAND "${CLOSE}")
+set(redirections "")
+foreach(stream IN LISTS close)
+  if(stream STREQUAL "stdin")
+    string(APPEND redirections " <&-")
+  elseif(stream STREQUAL "stdout")
+    string(APPEND redirections " >&-")
+  elseif(stream STREQUAL "stderr")
+    string(APPEND redirections " 2>&-")
+  else()
+    message(FATAL_ERROR "CLOSE: unknown stream ${stream}")
+  endif()
+endforeach()
+if(redirections)
+  set(command sh -c "exec \"$0\" \"$@\"${redirections}" ${command})
 endif()
 
 execute_process(COMMAND ${command}
@@ -43,11 +65,15 @@ if(DEFINED EXPECTED)
       "actual:   [${actual}]\n  (hex ${actual_hex})")
   endif()
 else()
-  if(NOT status MATCHES "^[1-9][0-9]*$")
-    message(FATAL_ERROR "exit status: expected a non-zero number, got ${status}")
+  if(NOT status STREQUAL "1")
+    message(FATAL_ERROR "exit status: expected 1, got ${status}")
   endif()
-  if(NOT stderr MATCHES "^SieveOfEratosthenes: cannot write the report[^\n]*\n$")
-    message(FATAL_ERROR "standard error: expected one line saying the report "
-      "could not be written, got:\n[${stderr}]")
+  if("stderr" IN_LIST close)
+    set(expected_stderr "")
+  else()
+    set(expected_stderr "SieveOfEratosthenes: cannot write the report${REASON}\n")
+  endif()
+  if(NOT stderr STREQUAL expected_stderr)
+    message(FATAL_ERROR "standard error: expected\n[${expected_stderr}]\ngot\n[${stderr}]")
   endif()
 endif()
