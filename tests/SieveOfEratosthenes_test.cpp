@@ -152,6 +152,8 @@ TEST(SieveOfEratosthenesTest, TwoCallsInARowAreIndependent) {
 // routine's mark table will be made next.
 #if defined(__GNUC__)
 __attribute__((noinline))
+#elif defined(_MSC_VER)
+__declspec(noinline)
 #endif
 void DirtyTheStack() {
   volatile unsigned char junk[64 * 1024];
