@@ -1,7 +1,7 @@
 // Benchmarks SieveOfEratosthenes(int) with its output thrown away, beside the
 // cost of inserting the same primes, worked out beforehand, into the same
 // kind of stream: the difference is the sieve's own share.
-#include "SieveOfEratosthenes.cpp"
+#include "SieveOfEratosthenes.cpp" // NOLINT(bugprone-suspicious-include): the program itself, without its main
 
 #include <benchmark/benchmark.h>
 

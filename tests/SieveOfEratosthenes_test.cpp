@@ -1,11 +1,12 @@
 // Tests of SieveOfEratosthenes(int), the program's computing routine. The
 // program's source is compiled here with its main left out.
-#include "SieveOfEratosthenes.cpp"
+#include "SieveOfEratosthenes.cpp" // NOLINT(bugprone-suspicious-include): the program itself, without its main
 
 #include "allocation_count.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -134,10 +135,7 @@ TEST(SieveOfEratosthenesTest, LargestSupportedLimit) {
 
   // Known independently of any sieve: 6,542 primes lie below 2^16, the
   // largest of them 65,521.
-  std::size_t primes = 0;
-  for (char c : text)
-    primes += c == ' ';
-  EXPECT_EQ(6542u, primes);
+  EXPECT_EQ(6542, std::count(text.begin(), text.end(), ' '));
   EXPECT_EQ(" 65521 ", text.substr(text.size() - 7));
 }
 
@@ -186,8 +184,8 @@ TEST(SieveOfEratosthenesTest, UsesNoHeap) {
 // normally at the first byte, which the abort check below then rejects.
 class ExitOnFirstByte : public std::streambuf {
 protected:
-  int_type overflow(int_type) override {
-    std::fputs("wrote to std::cout\n", stderr);
+  int_type overflow(int_type /*c*/) override {
+    static_cast<void>(std::fputs("wrote to std::cout\n", stderr));
     std::_Exit(0);
   }
 };
