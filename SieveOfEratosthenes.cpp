@@ -19,7 +19,7 @@ constexpr int kMaxLimit = 65535;
 
 // Writes every prime from 2 through n to std::cout, each followed by a blank.
 // A negative n writes nothing; an n above kMaxLimit aborts the program.
-void SieveOfEratosthenes(int n) {
+static void SieveOfEratosthenes(int n) {
   if (n < 0)
     return;
   if (n > kMaxLimit) {
@@ -29,6 +29,9 @@ void SieveOfEratosthenes(int n) {
   }
 
   // A mark is 0 while its number may be prime and 1 once it is crossed out.
+  // The table is sized at run time on the stack: ISO C++ has no
+  // variable-length arrays, and a fixed int[kMaxLimit + 1] would take 256 KiB
+  // of stack on every call, even for 14.
   const std::size_t cells = static_cast<std::size_t>(n) + 1;
   int *marked = static_cast<int *>(alloca(cells * sizeof(int)));
   std::memset(marked, 0, cells * sizeof(int));
