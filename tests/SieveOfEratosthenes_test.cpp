@@ -139,11 +139,14 @@ TEST(SieveOfEratosthenesTest, LargestSupportedLimit) {
   EXPECT_EQ(" 65521 ", text.substr(text.size() - 7));
 }
 
-TEST(SieveOfEratosthenesTest, TwoCallsInARowAreIndependent) {
+// Each call has a table of its own. One kept from an earlier call would be
+// too small for a larger limit: reads and writes past its end, which the
+// sanitizers catch and which garble the listing.
+TEST(SieveOfEratosthenesTest, LargerLimitAfterSmallerOne) {
   CaptureCout capture;
-  SieveOfEratosthenes(49);
   SieveOfEratosthenes(14);
-  EXPECT_EQ(Expected(49) + Expected(14), capture.text());
+  SieveOfEratosthenes(kMaxLimit);
+  EXPECT_EQ(Expected(14) + Expected(kMaxLimit), capture.text());
 }
 
 // Leaves non-zero bytes in the stack below the caller's frame, where the
