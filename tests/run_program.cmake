@@ -42,8 +42,13 @@ if(redirections)
   set(command sh -c "exec \"$0\" \"$@\"${redirections}" ${command})
 endif()
 
+if(CMAKE_HOST_WIN32)
+  set(no_input NUL)
+else()
+  set(no_input /dev/null)
+endif()
 execute_process(COMMAND ${command}
-  INPUT_FILE /dev/null
+  INPUT_FILE ${no_input}
   OUTPUT_FILE ${stdout_file}
   ERROR_VARIABLE stderr
   RESULT_VARIABLE status)
