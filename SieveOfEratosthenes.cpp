@@ -2,14 +2,17 @@
 // Eratosthenes, as one line on standard output.
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string>
 
 #ifdef _WIN32
 #include <malloc.h>
 #else
 #include <alloca.h>
+#include <unistd.h>
 #endif
 
 // The mark table lives on the stack, so its size is capped: 65,536 cells of
@@ -50,20 +53,38 @@ static void SieveOfEratosthenes(int n) {
 }
 
 #ifndef SIEVE_OF_ERATOSTHENES_NO_MAIN
+// The report has only reached standard output once the stream is flushed, and
+// on some file systems (NFS, quota'd disks) only once the descriptor is
+// closed: a full disk or a closed descriptor shows up here, not before.
+static bool ReportWritten() {
+  if (!std::cout.flush())
+    return false;
+#ifdef _WIN32
+  // The C runtime owns descriptor 1 and closes it itself at exit; closing it
+  // here would get in the way of the runtime's own clean-up.
+  return true;
+#else
+  // The stream's buffer is empty now, so the flush at exit writes nothing and
+  // nothing touches the closed descriptor.
+  return close(STDOUT_FILENO) == 0;
+#endif
+}
+
 int main() {
   const int limit = 14;
   std::cout << "Prime numbers less than or equal to " << limit << " : ";
   SieveOfEratosthenes(limit);
 
-  // The report has only reached standard output once the stream is flushed;
-  // a full disk or a closed descriptor shows up here, not before.
   errno = 0;
-  if (!std::cout.flush()) {
+  if (!ReportWritten()) {
     const int error = errno;
-    std::cerr << "SieveOfEratosthenes: cannot write the report";
+    // One line in one write: stderr is unbuffered, and the line is not torn
+    // apart by other writers to the same stderr.
+    std::string line = "SieveOfEratosthenes: cannot write the report";
     if (error != 0)
-      std::cerr << ": " << std::strerror(error);
-    std::cerr << '\n';
+      line += std::string(": ") + std::strerror(error);
+    line += '\n';
+    static_cast<void>(std::fputs(line.c_str(), stderr));
     return EXIT_FAILURE;
   }
   return 0;
