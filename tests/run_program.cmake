@@ -12,6 +12,14 @@
 #             unless stderr is closed, exactly one line on standard error:
 #             "SieveOfEratosthenes: cannot write the report" and then REASON
 #   REASON    for example ": No space left on device", or empty
+#   STRACE    given, even empty: the program runs under this strace, whose
+#             trace must show that it closes stdout and touches it no more
+#             once it has, and that an error line is written with one
+#             write(2); without strace, or where it cannot trace, the test is
+#             skipped with the reason (it fails instead when the environment
+#             sets SIEVE_REQUIRE_TRACE)
+#   INJECT    with STRACE, a failure for strace to inject, for example
+#             "close:error=EIO"
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -40,6 +48,31 @@ foreach(stream IN LISTS close)
 endforeach()
 if(redirections)
   set(command sh -c "exec \"$0\" \"$@\"${redirections}" ${command})
+endif()
+
+if(DEFINED STRACE)
+  if(STRACE)
+    execute_process(COMMAND ${STRACE} -qq -o /dev/null -- ${CMAKE_COMMAND} -E true
+      RESULT_VARIABLE status ERROR_VARIABLE errors)
+    if(NOT status STREQUAL "0")
+      string(STRIP "${errors}" errors)
+      set(skip "strace cannot trace here (status ${status}): ${errors}")
+    endif()
+  else()
+    set(skip "strace not found (Debian package strace)")
+  endif()
+  if(DEFINED skip)
+    if(DEFINED ENV{SIEVE_REQUIRE_TRACE})
+      message(FATAL_ERROR "${skip}")
+    endif()
+    message("skipped: ${skip}")
+    return()
+  endif()
+  set(trace_file ${NAME}.trace)
+  set(command ${STRACE} -qq -s 1024 -o ${trace_file} -- ${command})
+  if(DEFINED INJECT)
+    list(INSERT command 1 -e inject=${INJECT})
+  endif()
 endif()
 
 if(CMAKE_HOST_WIN32)
@@ -80,5 +113,38 @@ else()
   endif()
   if(NOT stderr STREQUAL expected_stderr)
     message(FATAL_ERROR "standard error: expected\n[${expected_stderr}]\ngot\n[${stderr}]")
+  endif()
+endif()
+
+if(NOT DEFINED STRACE)
+  return()
+endif()
+# After close(1) succeeds, no call may name descriptor 1: the flush at exit
+# must have found nothing left to write.
+file(STRINGS ${trace_file} trace)
+set(closed OFF)
+set(error_writes "")
+foreach(line IN LISTS trace)
+  if(closed AND line MATCHES "^[a-z0-9_]+\\(1[,)]")
+    message(FATAL_ERROR "stdout is used after it was closed: ${line}")
+  elseif(line MATCHES "^close\\(1\\) += 0$")
+    set(closed ON)
+  elseif(line MATCHES "^write\\(2, ")
+    string(REGEX REPLACE "\\) +=" ") =" line "${line}")
+    list(APPEND error_writes "${line}")
+  endif()
+endforeach()
+if(DEFINED EXPECTED)
+  if(NOT closed)
+    message(FATAL_ERROR "stdout was not closed; the trace is in ${trace_file}")
+  endif()
+else()
+  string(LENGTH "${expected_stderr}" length)
+  string(REPLACE "\n" "\\n" escaped "${expected_stderr}")
+  set(one_write "write(2, \"${escaped}\", ${length}) = ${length}")
+  if(NOT error_writes STREQUAL one_write)
+    list(JOIN error_writes "\n" error_writes)
+    message(FATAL_ERROR "the error line is not written with one write(2):\n"
+      "expected: ${one_write}\ngot:\n${error_writes}")
   endif()
 endif()
