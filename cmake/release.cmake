@@ -1,54 +1,123 @@
 # Installing and packaging the program. Packages are archives that are the
-# same, byte for byte, for every build of the same commit.
+# same, byte for byte, for every build of the same commit, whatever the
+# machine's clock, time zone, umask, locale or build folder.
 
 include(GNUInstallDirs)
+find_package(Git QUIET)
 
-# Folders made by the install have the same mode whatever the umask.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE
-  GROUP_READ GROUP_EXECUTE
-  WORLD_READ WORLD_EXECUTE)
-
-if(WIN32)
-  # A Windows user unpacks the program and its README side by side.
-  install(TARGETS SieveOfEratosthenes RUNTIME DESTINATION .)
-  install(FILES README.md DESTINATION .)
-else()
-  install(TARGETS SieveOfEratosthenes RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES doc/SieveOfEratosthenes.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-endif()
-
-# The archives' file times come from SOURCE_DATE_EPOCH, and so does the time
-# that binutils' strip writes into a PE header. Where it is not set, the
-# commit's own time is used, so that every build of it gives the same
-# archives; CPack sets it from CPACK_SIEVE_SOURCE_DATE_EPOCH.
+# The release's time: SOURCE_DATE_EPOCH where it is set, else the commit's
+# time. A source archive made by `git archive` carries that time in the line
+# below, which git fills in (the export-subst attribute in .gitattributes);
+# in a git checkout, git log gives it.
+set(sieve_archived_commit_time "$Format:%ct$")
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(CPACK_SIEVE_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
+  set(sieve_source_date_epoch "$ENV{SOURCE_DATE_EPOCH}")
+elseif(sieve_archived_commit_time MATCHES "^[0-9]+$")
+  set(sieve_source_date_epoch ${sieve_archived_commit_time})
 else()
-  find_package(Git QUIET)
   if(Git_FOUND)
     execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-      OUTPUT_VARIABLE CPACK_SIEVE_SOURCE_DATE_EPOCH
+      OUTPUT_VARIABLE sieve_source_date_epoch
       OUTPUT_STRIP_TRAILING_WHITESPACE
       RESULT_VARIABLE git_status
       ERROR_QUIET)
   endif()
   if(NOT Git_FOUND OR NOT git_status STREQUAL "0")
-    set(CPACK_SIEVE_SOURCE_DATE_EPOCH "")
-    message(STATUS "Neither SOURCE_DATE_EPOCH nor a git commit: packages "
-      "will carry the time they are made")
+    set(sieve_source_date_epoch "")
+    message(STATUS "Neither SOURCE_DATE_EPOCH, a source archive nor a git "
+      "commit: packages will carry the time they are made")
   endif()
 endif()
+
+if(NOT WIN32)
+  # The manual page's header names this version and the release's date,
+  # which string(TIMESTAMP) takes from SOURCE_DATE_EPOCH.
+  if(sieve_source_date_epoch)
+    set(ENV{SOURCE_DATE_EPOCH} ${sieve_source_date_epoch})
+  endif()
+  string(TIMESTAMP SIEVE_MANUAL_DATE "%Y-%m-%d" UTC)
+  configure_file(doc/SieveOfEratosthenes.1.in SieveOfEratosthenes.1 @ONLY)
+endif()
+
+if(WIN32)
+  # A Windows user unpacks the program and its documents side by side.
+  set(sieve_bin_dir .)
+  set(sieve_doc_dir .)
+  set(sieve_install_folders .)
+else()
+  set(sieve_bin_dir ${CMAKE_INSTALL_BINDIR})
+  set(sieve_doc_dir ${CMAKE_INSTALL_DOCDIR})
+  set(sieve_install_folders ${sieve_bin_dir} ${sieve_doc_dir}
+    ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+# Files are installed with modes of their own (644, and 755 for the
+# program), but the folders that the install makes pass through the umask:
+# under umask 077 they would be drwx------, in the archives too. So the
+# install notes the folders that are not there before it, and once done gives
+# them 755. Folders that were there before, such as ~/.local, are left alone.
+install(CODE "set(sieve_install_folders \"${sieve_install_folders}\")")
+install(CODE [[
+  set(sieve_new_folders "")
+  foreach(folder IN LISTS sieve_install_folders)
+    cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY
+      "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}" NORMALIZE)
+    string(REGEX REPLACE "(.)/$" "\\1" folder "${folder}")
+    while(NOT EXISTS "${folder}")
+      list(APPEND sieve_new_folders "${folder}")
+      cmake_path(GET folder PARENT_PATH folder)
+    endwhile()
+  endforeach()
+]])
+
+install(TARGETS SieveOfEratosthenes RUNTIME DESTINATION ${sieve_bin_dir})
+install(FILES README.md LICENSE NEWS DESTINATION ${sieve_doc_dir})
+if(NOT WIN32)
+  install(FILES ${PROJECT_BINARY_DIR}/SieveOfEratosthenes.1
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+install(CODE [[
+  if(sieve_new_folders)
+    file(CHMOD ${sieve_new_folders} DIRECTORY_PERMISSIONS
+      OWNER_READ OWNER_WRITE OWNER_EXECUTE
+      GROUP_READ GROUP_EXECUTE
+      WORLD_READ WORLD_EXECUTE)
+  endif()
+]])
+
+# The archives' file times come from SOURCE_DATE_EPOCH, and so does the time
+# that binutils' strip writes into a PE header; CPack sets it from
+# CPACK_SIEVE_SOURCE_DATE_EPOCH.
+set(CPACK_SIEVE_SOURCE_DATE_EPOCH "${sieve_source_date_epoch}")
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-config.cmake)
 
 if(NOT WIN32)
   # SieveOfEratosthenes-1.0.0-Linux-x86_64; Windows builds get CPack's win32.
   set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
 endif()
-set(CPACK_PACKAGE_VENDOR "SieveOfEratosthenes developers")
+set(CPACK_PACKAGE_VENDOR "The SieveOfEratosthenes developers")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/sha256sums.cmake)
+# A sha256sum line beside each package, PACKAGE.sha256.
+set(CPACK_PACKAGE_CHECKSUM SHA256)
 include(CPack)
+
+# The source archive of the commit, in the packages' folder, and SHA256SUMS
+# for every archive there. Only a git checkout can make it.
+if(Git_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+  if(CPACK_PACKAGE_DIRECTORY)
+    set(sieve_packages ${CPACK_PACKAGE_DIRECTORY})
+  else()
+    set(sieve_packages ${PROJECT_BINARY_DIR})
+  endif()
+  add_custom_target(source_archive
+    COMMAND ${CMAKE_COMMAND}
+      -DGIT=${GIT_EXECUTABLE}
+      -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+      -DNAME=${PROJECT_NAME}-${PROJECT_VERSION}
+      -DFOLDER=${sieve_packages}
+      -P ${CMAKE_CURRENT_LIST_DIR}/source-archive.cmake
+    VERBATIM)
+endif()
