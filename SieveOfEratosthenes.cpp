@@ -57,16 +57,15 @@ static void SieveOfEratosthenes(int n) {
 // on some file systems (NFS, quota'd disks) only once the descriptor is
 // closed: a full disk or a closed descriptor shows up here, not before.
 static bool ReportWritten() {
-  if (!std::cout.flush())
-    return false;
+  const bool flushed = !std::cout.flush().fail();
 #ifdef _WIN32
   // The C runtime owns descriptor 1 and closes it itself at exit; closing it
   // here would get in the way of the runtime's own clean-up.
-  return true;
+  return flushed;
 #else
   // The stream's buffer is empty now, so the flush at exit writes nothing and
   // nothing touches the closed descriptor.
-  return close(STDOUT_FILENO) == 0;
+  return flushed && close(STDOUT_FILENO) == 0;
 #endif
 }
 
