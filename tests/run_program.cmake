@@ -12,6 +12,7 @@
 #             unless stderr is closed, exactly one line on standard error:
 #             "SieveOfEratosthenes: cannot write the report" and then REASON
 #   REASON    for example ": No space left on device", or empty
+#   REASON_OPTIONAL  ON: the line may also end without REASON
 #   STRACE    given, even empty: the program runs under this strace, whose
 #             trace must show that it closes stdout and touches it no more
 #             once it has, and that an error line is written with one
@@ -110,6 +111,9 @@ else()
     set(expected_stderr "")
   else()
     set(expected_stderr "SieveOfEratosthenes: cannot write the report${REASON}\n")
+  endif()
+  if(REASON_OPTIONAL AND stderr STREQUAL "SieveOfEratosthenes: cannot write the report\n")
+    set(expected_stderr "${stderr}")
   endif()
   if(NOT stderr STREQUAL expected_stderr)
     message(FATAL_ERROR "standard error: expected\n[${expected_stderr}]\ngot\n[${stderr}]")
