@@ -72,7 +72,19 @@ install(CODE [[
 ]])
 
 install(TARGETS SieveOfEratosthenes RUNTIME DESTINATION ${sieve_bin_dir})
-install(FILES README.md LICENSE NEWS DESTINATION ${sieve_doc_dir})
+if(WIN32)
+  # Text files that Notepad opens with a double-click on every Windows: a
+  # .txt name and CRLF line ends (@ONLY: the files hold no @VAR@ to replace).
+  foreach(document IN ITEMS README.md LICENSE NEWS)
+    cmake_path(GET document STEM name)
+    configure_file(${document} ${PROJECT_BINARY_DIR}/${name}.txt
+      @ONLY NEWLINE_STYLE CRLF)
+    install(FILES ${PROJECT_BINARY_DIR}/${name}.txt
+      DESTINATION ${sieve_doc_dir})
+  endforeach()
+else()
+  install(FILES README.md LICENSE NEWS DESTINATION ${sieve_doc_dir})
+endif()
 if(NOT WIN32)
   install(FILES ${PROJECT_BINARY_DIR}/SieveOfEratosthenes.1
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
