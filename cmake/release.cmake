@@ -84,8 +84,6 @@ if(WIN32)
   endforeach()
 else()
   install(FILES README.md LICENSE NEWS DESTINATION ${sieve_doc_dir})
-endif()
-if(NOT WIN32)
   install(FILES ${PROJECT_BINARY_DIR}/SieveOfEratosthenes.1
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
