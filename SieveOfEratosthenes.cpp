@@ -70,11 +70,15 @@ static bool ReportWritten() {
 }
 
 int main() {
+  // A write can fail during an insertion already, where the C runtime writes
+  // at once (an unbuffered stdout, or a console on Windows); the failed
+  // stream then writes nothing more, so errno still holds that failure's
+  // reason when it is reported.
+  errno = 0;
   const int limit = 14;
   std::cout << "Prime numbers less than or equal to " << limit << " : ";
   SieveOfEratosthenes(limit);
 
-  errno = 0;
   if (!ReportWritten()) {
     const int error = errno;
     // One line in one write: stderr is unbuffered, and the line is not torn

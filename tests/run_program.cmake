@@ -1,6 +1,8 @@
 # Runs the program once as a process and checks what it did.
 #
 #   PROGRAM   the program; EMULATOR, if set, runs it (for example wine)
+#   STDBUF    given: the program runs under this stdbuf with an unbuffered
+#             stdout (-o0)
 #   NAME      the test's name, used for the files it leaves behind
 #   ARGS      command-line arguments, separated by blanks
 #   CLOSE     descriptors to close for the run, separated by blanks: any of
@@ -12,7 +14,6 @@
 #             unless stderr is closed, exactly one line on standard error:
 #             "SieveOfEratosthenes: cannot write the report" and then REASON
 #   REASON    for example ": No space left on device", or empty
-#   REASON_OPTIONAL  ON: the line may also end without REASON
 #   STRACE    given, even empty: the program runs under this strace, whose
 #             trace must show that it closes stdout and touches it no more
 #             once it has, and that an error line is written with one
@@ -26,6 +27,9 @@ cmake_minimum_required(VERSION 3.25)
 
 separate_arguments(args NATIVE_COMMAND "${ARGS}")
 set(command ${EMULATOR} ${PROGRAM} ${args})
+if(DEFINED STDBUF)
+  list(PREPEND command ${STDBUF} -o0)
+endif()
 set(stdout_file ${NAME}.stdout)
 
 if(STDOUT STREQUAL "full")
@@ -111,9 +115,6 @@ else()
     set(expected_stderr "")
   else()
     set(expected_stderr "SieveOfEratosthenes: cannot write the report${REASON}\n")
-  endif()
-  if(REASON_OPTIONAL AND stderr STREQUAL "SieveOfEratosthenes: cannot write the report\n")
-    set(expected_stderr "${stderr}")
   endif()
   if(NOT stderr STREQUAL expected_stderr)
     message(FATAL_ERROR "standard error: expected\n[${expected_stderr}]\ngot\n[${stderr}]")
