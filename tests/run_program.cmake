@@ -21,7 +21,8 @@
 #             skipped with the reason (it fails instead when the environment
 #             sets SIEVE_REQUIRE_TRACE)
 #   INJECT    with STRACE, a failure for strace to inject, for example
-#             "close:error=EIO"
+#             "close:error=EIO"; it hits only calls on the program's stdout
+#             and stderr files, not those of the dynamic loader
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -30,7 +31,10 @@ set(command ${EMULATOR} ${PROGRAM} ${args})
 if(DEFINED STDBUF)
   list(PREPEND command ${STDBUF} -o0)
 endif()
-set(stdout_file ${NAME}.stdout)
+# Absolute and without symbolic links, as strace -P wants its paths.
+file(REAL_PATH . work_dir)
+set(stdout_file ${work_dir}/${NAME}.stdout)
+set(stderr_file ${work_dir}/${NAME}.stderr)
 
 if(STDOUT STREQUAL "full")
   set(stdout_file /dev/full)
@@ -74,10 +78,16 @@ if(DEFINED STRACE)
     return()
   endif()
   set(trace_file ${NAME}.trace)
-  set(command ${STRACE} -qq -s 1024 -o ${trace_file} -- ${command})
+  # An injected failure is limited with -P to the calls on the program's
+  # own stdout and stderr files: a dynamic program's loader closes files of
+  # its own before main runs. -P also hides the calls on descriptor 1 once
+  # it is closed, so a run that checks that none follow traces everything.
+  set(trace_options -qq -s 1024 -o ${trace_file})
   if(DEFINED INJECT)
-    list(INSERT command 1 -e inject=${INJECT})
+    list(APPEND trace_options -e inject=${INJECT}
+      -P ${stdout_file} -P ${stderr_file})
   endif()
+  set(command ${STRACE} ${trace_options} -- ${command})
 endif()
 
 if(CMAKE_HOST_WIN32)
@@ -88,8 +98,9 @@ endif()
 execute_process(COMMAND ${command}
   INPUT_FILE ${no_input}
   OUTPUT_FILE ${stdout_file}
-  ERROR_VARIABLE stderr
+  ERROR_FILE ${stderr_file}
   RESULT_VARIABLE status)
+file(READ ${stderr_file} stderr)
 
 if(DEFINED EXPECTED)
   if(NOT status STREQUAL "0")
