@@ -1,12 +1,14 @@
-# Checks that an ELF executable is linked statically: no program interpreter
-# (the dynamic loader) and no shared library that it needs.
+# Checks how an ELF executable is linked.
 #
 #   READELF   the toolchain's readelf
 #   PROGRAM   the executable to check
+#   LINKAGE   "static": no program interpreter (the dynamic loader) and no
+#             shared library that it needs; "pie": a position-independent
+#             executable (ELF type DYN) that the dynamic loader starts
 
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${READELF} --program-headers --dynamic ${PROGRAM}
+execute_process(COMMAND ${READELF} --file-header --program-headers --dynamic ${PROGRAM}
   OUTPUT_VARIABLE headers
   ERROR_VARIABLE errors
   RESULT_VARIABLE status)
@@ -14,8 +16,24 @@ if(NOT status STREQUAL "0" OR NOT headers MATCHES "Program Headers:")
   message(FATAL_ERROR "${READELF} could not read ${PROGRAM}: ${errors}")
 endif()
 
-string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*" needed "${headers}")
-if(headers MATCHES "\n +INTERP " OR needed)
-  message(FATAL_ERROR "${PROGRAM} is linked dynamically: ${needed}")
+string(REGEX MATCH "\n +Type: +([A-Z]+)" type "${headers}")
+set(type "${CMAKE_MATCH_1}")
+set(interpreter OFF)
+if(headers MATCHES "\n +INTERP ")
+  set(interpreter ON)
 endif()
-message(STATUS "${PROGRAM} is linked statically")
+string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*" needed "${headers}")
+
+if(LINKAGE STREQUAL "static")
+  if(interpreter OR needed)
+    message(FATAL_ERROR "${PROGRAM} is linked dynamically: ${needed}")
+  endif()
+elseif(LINKAGE STREQUAL "pie")
+  if(NOT type STREQUAL "DYN" OR NOT interpreter)
+    message(FATAL_ERROR "${PROGRAM} is not a position-independent executable "
+      "(ELF type ${type}, program interpreter ${interpreter})")
+  endif()
+else()
+  message(FATAL_ERROR "LINKAGE: expected static or pie, got \"${LINKAGE}\"")
+endif()
+message(STATUS "${PROGRAM}: ELF type ${type}, linked as ${LINKAGE} expects")
