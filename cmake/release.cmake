@@ -10,6 +10,7 @@ find_package(Git QUIET)
 # below, which git fills in (the export-subst attribute in .gitattributes);
 # in a git checkout, git log gives it.
 set(sieve_archived_commit_time "$Format:%ct$")
+include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(sieve_source_date_epoch "$ENV{SOURCE_DATE_EPOCH}")
 elseif(sieve_archived_commit_time MATCHES "^[0-9]+$")
