@@ -7,3 +7,16 @@ endif()
 # A .zip holds its entries' times in local time, so the same commit would
 # give another archive in every time zone.
 set(ENV{TZ} UTC0)
+# The archives record the building user and group as the owner of every
+# file (CPack has no setting for it), so only root, or fakeroot, gives the
+# published bytes.
+if(CMAKE_HOST_UNIX)
+  execute_process(COMMAND id -u OUTPUT_VARIABLE uid
+    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(uid MATCHES "^[1-9][0-9]*$")
+    message(WARNING "The archive records user ${uid} as the owner of its "
+      "files, so its bytes are not those of a release. Package under "
+      "fakeroot to record root, as in: "
+      "fakeroot cmake --workflow --preset release")
+  endif()
+endif()
