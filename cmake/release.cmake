@@ -108,6 +108,19 @@ if(NOT WIN32)
   # SieveOfEratosthenes-1.0.0-Linux-x86_64; Windows builds get CPack's win32.
   set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
 endif()
+# A plain cpack makes the release archive alone: a .zip for Windows, a
+# .tar.gz otherwise.
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(CPACK_GENERATOR TGZ)
+endif()
+# The source archive is the source_archive target's: git archive of the
+# commit. CPack's package_source would pack the whole source folder, build
+# trees included, and without the commit's time, so it is not offered: the
+# target exists only where this file has its usual name.
+set(CPACK_SOURCE_OUTPUT_CONFIG_FILE
+  ${PROJECT_BINARY_DIR}/CMakeFiles/CPackSourceConfig-unused.cmake)
 set(CPACK_PACKAGE_VENDOR "The SieveOfEratosthenes developers")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)
