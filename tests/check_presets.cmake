@@ -1,6 +1,6 @@
 # Checks which presets a Windows host and this one are offered: on Windows
 # only the Visual Studio ones (MSVC and clang-cl), here none of them. The
-# Windows host is played by a copy of the preset files whose conditions name
+# Windows host is played by a copy of CMakePresets.json whose conditions name
 # this host instead.
 #
 #   SOURCE_DIR  the project's source tree
@@ -31,31 +31,21 @@ function(listed_presets dir result)
   set(${result} "${presets}" PARENT_SCOPE)
 endfunction()
 
-# CMakePresets.json includes the presets kept in cmake/: every file is copied,
-# in the same layout.
-file(GLOB preset_files RELATIVE ${SOURCE_DIR}
-  ${SOURCE_DIR}/CMakePresets.json ${SOURCE_DIR}/cmake/*.json)
-set(replaced OFF)
-foreach(file IN LISTS preset_files)
-  file(READ ${SOURCE_DIR}/${file} presets)
-  string(REPLACE "\"rhs\": \"Windows\"" "\"rhs\": \"${HOST}\""
-    windows_presets "${presets}")
-  if(NOT windows_presets STREQUAL presets)
-    set(replaced ON)
-  endif()
-  file(WRITE ${WORK_DIR}/windows-host/${file} "${windows_presets}")
-endforeach()
-if(NOT replaced)
+file(READ ${SOURCE_DIR}/CMakePresets.json presets)
+string(REPLACE "\"rhs\": \"Windows\"" "\"rhs\": \"${HOST}\""
+  windows_presets "${presets}")
+if(windows_presets STREQUAL presets)
   message(FATAL_ERROR "no preset condition names the Windows host")
 endif()
+file(WRITE ${WORK_DIR}/windows-host/CMakePresets.json "${windows_presets}")
 
 listed_presets(${SOURCE_DIR} here)
 listed_presets(${WORK_DIR}/windows-host windows)
 message(STATUS "offered here: ${here}")
 message(STATUS "offered on Windows: ${windows}")
 
-set(expected_windows configure:msvc configure:msvc-test configure:clang-cl
-  build:msvc build:msvc-test build:clang-cl test:msvc-test test:clang-cl)
+set(expected_windows configure:msvc configure:clang-cl
+  build:msvc build:clang-cl test:msvc test:clang-cl)
 if(NOT windows STREQUAL expected_windows)
   message(FATAL_ERROR "a Windows host is offered ${windows}; "
     "expected only ${expected_windows}")
