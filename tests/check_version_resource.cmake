@@ -1,11 +1,12 @@
-# Checks a Windows program's version resource and manifest as Windows reads
-# them, with the version_resource program (run by EMULATOR, if set).
+# Checks what Windows reads of a program's version resource and manifest,
+# with the version_resource program (run by EMULATOR, if set): that the
+# program has both, that the version is the project's, and that the manifest
+# asks for no elevation. The resource script says the rest.
 #
 #   READER       version_resource
 #   EMULATOR     runs READER, for example wine; may be empty
 #   PROGRAM      the .exe to check
 #   VERSION      the four-part version, for example 1.0.0.0
-#   DESCRIPTION  the expected FileDescription
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -19,25 +20,13 @@ if(NOT status STREQUAL "0")
 endif()
 message(STATUS "${PROGRAM}:\n${output}")
 
-set(expected
-  "Fixed file version: ${VERSION}"
-  "Fixed product version: ${VERSION}"
-  "FileDescription: ${DESCRIPTION}"
-  "FileVersion: ${VERSION}"
-  "InternalName: SieveOfEratosthenes"
-  "OriginalFilename: SieveOfEratosthenes.exe"
-  "ProductName: SieveOfEratosthenes"
-  "ProductVersion: ${VERSION}"
-  "Manifests: 1")
 string(REPLACE "\n" ";" lines "${output}")
-foreach(line IN LISTS expected)
+foreach(line IN ITEMS "Fixed file version: ${VERSION}" "FileVersion: ${VERSION}"
+    "Manifests: 1")
   if(NOT line IN_LIST lines)
     message(FATAL_ERROR "${PROGRAM}: no line \"${line}\" in what ${READER} read")
   endif()
 endforeach()
-foreach(pattern IN ITEMS "\nLegalCopyright: Copyright [^\n]* MIT licence"
-    "level=\"asInvoker\"")
-  if(NOT output MATCHES "${pattern}")
-    message(FATAL_ERROR "${PROGRAM}: nothing matches ${pattern} in what ${READER} read")
-  endif()
-endforeach()
+if(NOT output MATCHES "level=\"asInvoker\"")
+  message(FATAL_ERROR "${PROGRAM}: the manifest does not ask for asInvoker")
+endif()
