@@ -173,7 +173,9 @@ TEST(SieveOfEratosthenesTest, LeavesFlushingToTheCaller) {
   EXPECT_EQ(0, capture.flushes());
 }
 
-TEST(SieveOfEratosthenesTest, UsesNoHeap) {
+// Counts the global operator new only: a table taken with malloc or calloc
+// would pass.
+TEST(SieveOfEratosthenesTest, UsesNoOperatorNew) {
   const std::string expected = Expected(kMaxLimit);
   CaptureCout capture(expected.size());
   const long before = AllocationCount();
