@@ -75,9 +75,11 @@ install(CODE [[
 install(TARGETS SieveOfEratosthenes RUNTIME DESTINATION ${sieve_bin_dir})
 if(WIN32)
   # Text files that Notepad opens with a double-click on every Windows: a
-  # .txt name and CRLF line ends (@ONLY: the files hold no @VAR@ to replace).
-  foreach(document IN ITEMS README.md LICENSE NEWS)
-    cmake_path(GET document STEM name)
+  # .txt name and CRLF line ends. The README is the Windows user's own, with
+  # the version filled in; LICENSE and NEWS hold no @VAR@ to replace.
+  foreach(document IN ITEMS windows/README.txt.in LICENSE NEWS)
+    cmake_path(GET document FILENAME name)
+    string(REGEX REPLACE "([.]txt)?[.]in$" "" name "${name}")
     configure_file(${document} ${PROJECT_BINARY_DIR}/${name}.txt
       @ONLY NEWLINE_STYLE CRLF)
     install(FILES ${PROJECT_BINARY_DIR}/${name}.txt
