@@ -58,16 +58,29 @@ endif()
 # under umask 077 they would be drwx------, in the archives too. So the
 # install notes the folders that are not there before it, and once done gives
 # them 755. Folders that were there before, such as ~/.local, are left alone.
+# A folder is found as the install finds it: below the prefix unless it is
+# absolute, from the current folder where the prefix or DESTDIR is relative,
+# and with DESTDIR in front.
 install(CODE "set(sieve_install_folders \"${sieve_install_folders}\")")
 install(CODE [[
   set(sieve_new_folders "")
   foreach(folder IN LISTS sieve_install_folders)
-    cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY
-      "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}" NORMALIZE)
+    cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}")
+    cmake_path(ABSOLUTE_PATH folder NORMALIZE)
+    if(NOT "$ENV{DESTDIR}" STREQUAL "")
+      # As CMake does: DESTDIR takes the place of a drive letter.
+      cmake_path(GET folder RELATIVE_PART folder)
+      set(folder "$ENV{DESTDIR}/${folder}")
+      cmake_path(ABSOLUTE_PATH folder NORMALIZE)
+    endif()
     string(REGEX REPLACE "(.)/$" "\\1" folder "${folder}")
     while(NOT EXISTS "${folder}")
       list(APPEND sieve_new_folders "${folder}")
-      cmake_path(GET folder PARENT_PATH folder)
+      cmake_path(GET folder PARENT_PATH parent)
+      if(parent STREQUAL folder)
+        break()
+      endif()
+      set(folder "${parent}")
     endwhile()
   endforeach()
 ]])
@@ -125,6 +138,9 @@ set(CPACK_SOURCE_OUTPUT_CONFIG_FILE
   ${PROJECT_BINARY_DIR}/CMakeFiles/CPackSourceConfig-unused.cmake)
 set(CPACK_PACKAGE_VENDOR "The SieveOfEratosthenes developers")
 set(CPACK_STRIP_FILES ON)
+# An absolute install folder would be installed onto this machine, not into
+# the package.
+set(CPACK_ERROR_ON_ABSOLUTE_INSTALL_DESTINATION ON)
 set(CPACK_VERBATIM_VARIABLES ON)
 # A sha256sum line beside each package, PACKAGE.sha256.
 set(CPACK_PACKAGE_CHECKSUM SHA256)
