@@ -1,0 +1,115 @@
+# Installs a build under umask 077 into a new folder and checks where each
+# file lands and the mode of every file and folder there: folders that the
+# install makes are 755 and the program 755, other files 644, and a folder
+# that was there before keeps its mode.
+#
+#   BUILD_DIR  the build to install
+#   WORK_DIR   a folder of the test's own, emptied first
+#   FILES      the files that the install makes, as DESTINATION/NAME, the
+#              program first; a DESTINATION may be absolute
+#   ABSOLUTE   ON: instead of BUILD_DIR, a new build of SOURCE_DIR
+#              (configured with CONFIGURE_OPTIONS, such as the generator)
+#              whose install folders are absolute ones inside WORK_DIR; it
+#              installs there only with DESTDIR in front, and cpack refuses it
+#
+# Without ABSOLUTE the build is installed twice, from the private folder
+# and with a relative DESTDIR, new there: once with --prefix /usr and once
+# with a relative prefix. With ABSOLUTE it is installed with an absolute
+# DESTDIR.
+
+cmake_minimum_required(VERSION 3.25)
+
+file(REMOVE_RECURSE ${WORK_DIR})
+# The folder above DESTDIR: private, as ~/.local/share may be.
+set(private ${WORK_DIR}/private)
+file(MAKE_DIRECTORY ${private})
+file(CHMOD ${private} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+# Runs a command in the private folder, where relative paths start.
+function(run)
+  execute_process(COMMAND ${ARGN}
+    WORKING_DIRECTORY ${private}
+    OUTPUT_VARIABLE output ERROR_VARIABLE output
+    RESULT_VARIABLE status)
+  if(NOT status STREQUAL "0")
+    message(FATAL_ERROR "${ARGN} failed (${status}):\n${output}")
+  endif()
+endfunction()
+
+# Installs BUILD_DIR under umask 077 with DESTDIR and --prefix, and adds
+# the mode that each file must have, as "MODE PATH" with PATH relative to
+# WORK_DIR, to the list `expected`.
+function(install_with destdir prefix)
+  set(ENV{DESTDIR} ${destdir})
+  run(sh -c "umask 077 && exec \"$0\" \"$@\""
+    ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+  unset(ENV{DESTDIR})
+  set(mode 755)
+  foreach(file IN LISTS FILES)
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${prefix})
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${private} NORMALIZE)
+    cmake_path(GET file RELATIVE_PART file)
+    set(file ${destdir}/${file})
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${private} NORMALIZE)
+    cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${WORK_DIR})
+    list(APPEND expected "${mode} ${file}")
+    set(mode 644)
+    # Every folder above the file, up to the private one, is new.
+    cmake_path(GET file PARENT_PATH folder)
+    while(NOT folder STREQUAL "private")
+      list(APPEND expected "755 ${folder}")
+      cmake_path(GET folder PARENT_PATH folder)
+    endwhile()
+  endforeach()
+  set(expected ${expected} PARENT_SCOPE)
+endfunction()
+
+set(expected "700 private")
+if(ABSOLUTE)
+  # The layout of FILES, but below an absolute folder.
+  set(absolute ${WORK_DIR}/absolute)
+  set(BUILD_DIR ${WORK_DIR}/build)
+  run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR} ${CONFIGURE_OPTIONS}
+    -DBUILD_TESTING=OFF
+    -DCMAKE_INSTALL_BINDIR=${absolute}/bin
+    -DCMAKE_INSTALL_MANDIR=${absolute}/share/man
+    -DCMAKE_INSTALL_DOCDIR=${absolute}/share/doc/SieveOfEratosthenes)
+  run(${CMAKE_COMMAND} --build ${BUILD_DIR})
+  list(TRANSFORM FILES PREPEND ${absolute}/)
+  install_with(${private}/stage /usr)
+else()
+  install_with(stage /usr)
+  install_with(stage-relative usr)
+endif()
+
+execute_process(COMMAND find private -printf "%m %p\\n"
+  WORKING_DIRECTORY ${WORK_DIR}
+  OUTPUT_VARIABLE found)
+string(REGEX REPLACE "\n$" "" found "${found}")
+string(REPLACE "\n" ";" found "${found}")
+list(SORT found)
+list(REMOVE_DUPLICATES expected)
+list(SORT expected)
+if(NOT found STREQUAL expected)
+  list(JOIN found "\n  " found)
+  list(JOIN expected "\n  " expected)
+  message(FATAL_ERROR "the install made, in ${WORK_DIR}:\n  ${found}\n"
+    "expected:\n  ${expected}")
+endif()
+
+if(ABSOLUTE)
+  if(EXISTS ${absolute})
+    message(FATAL_ERROR "the install wrote outside DESTDIR, into ${absolute}")
+  endif()
+  execute_process(COMMAND ${CPACK} -G TGZ -B ${WORK_DIR}/packages
+    WORKING_DIRECTORY ${BUILD_DIR}
+    OUTPUT_VARIABLE output ERROR_VARIABLE output
+    RESULT_VARIABLE status)
+  if(status STREQUAL "0" OR EXISTS ${absolute})
+    message(FATAL_ERROR "cpack packaged an absolute install folder "
+      "(status ${status}; ${absolute} made: ${absolute_made}):\n${output}")
+  endif()
+  if(NOT output MATCHES "ABSOLUTE path INSTALL DESTINATION forbidden")
+    message(FATAL_ERROR "cpack failed, but not for the absolute folder:\n${output}")
+  endif()
+endif()
