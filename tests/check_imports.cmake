@@ -17,6 +17,10 @@ if(OBJDUMP)
   set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${OBJDUMP})
 endif()
 
+# CMake finds the DLLs in objdump's output, which is translated in other
+# locales: in French it would find none.
+set(ENV{LC_ALL} C)
+
 # CMake gives DLL names in lower case. The allowed ones are not looked
 # further into; any other is a failure, whether it is found on this machine
 # or not.

@@ -8,7 +8,9 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${READELF} --file-header --program-headers --dynamic ${PROGRAM}
+# readelf translates its headings, so it runs in the C locale.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C
+  ${READELF} --file-header --program-headers --dynamic ${PROGRAM}
   OUTPUT_VARIABLE headers
   ERROR_VARIABLE errors
   RESULT_VARIABLE status)

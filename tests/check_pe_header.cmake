@@ -9,7 +9,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM}
+# objdump translates what it prints, so it runs in the C locale.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${OBJDUMP} -p ${PROGRAM}
   OUTPUT_VARIABLE headers
   RESULT_VARIABLE status)
 if(NOT status STREQUAL "0")
