@@ -2,7 +2,8 @@
 #
 #   PROGRAM   the program; EMULATOR, if set, runs it (for example wine)
 #   STDBUF    given: the program runs under this stdbuf with an unbuffered
-#             stdout (-o0)
+#             stdout (-o0); where stdbuf cannot preload into the program,
+#             the test is skipped with the reason
 #   NAME      the test's name, used for the files it leaves behind
 #   ARGS      command-line arguments, separated by blanks
 #   CLOSE     descriptors to close for the run, separated by blanks: any of
@@ -29,6 +30,16 @@ cmake_minimum_required(VERSION 3.25)
 separate_arguments(args NATIVE_COMMAND "${ARGS}")
 set(command ${EMULATOR} ${PROGRAM} ${args})
 if(DEFINED STDBUF)
+  # stdbuf preloads a library of its own into the program. Where the loader
+  # cannot (a program for another architecture than stdbuf's), it says so
+  # and runs the program with its stdout buffered, which is not this test.
+  execute_process(COMMAND ${STDBUF} -o0 ${command}
+    OUTPUT_QUIET ERROR_VARIABLE errors)
+  if(errors MATCHES "cannot be preloaded")
+    string(STRIP "${errors}" errors)
+    message("skipped: stdbuf cannot preload into ${PROGRAM}: ${errors}")
+    return()
+  endif()
   list(PREPEND command ${STDBUF} -o0)
 endif()
 # Absolute and without symbolic links, as strace -P wants its paths.
