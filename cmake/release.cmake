@@ -147,12 +147,11 @@ set(CPACK_STRIP_FILES ON)
 # the package.
 set(CPACK_ERROR_ON_ABSOLUTE_INSTALL_DESTINATION ON)
 set(CPACK_VERBATIM_VARIABLES ON)
-# A sha256sum line beside each package, PACKAGE.sha256.
-set(CPACK_PACKAGE_CHECKSUM SHA256)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/sha256sums.cmake)
 include(CPack)
 
-# The source archive of the commit, in the packages' folder, and SHA256SUMS
-# for every archive there. Only a git checkout can make it.
+# The source archive of the commit, in the packages' folder. Only a git
+# checkout can make it.
 if(Git_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
   if(CPACK_PACKAGE_DIRECTORY)
     set(sieve_packages ${CPACK_PACKAGE_DIRECTORY})

@@ -1,6 +1,6 @@
 # Makes the source archive of the commit checked out in SOURCE_DIR, with every
 # tracked file under one top folder, then SHA256SUMS for every archive in
-# FOLDER from the PACKAGE.sha256 lines beside them.
+# FOLDER.
 #
 #   GIT         git
 #   SOURCE_DIR  the git checkout
@@ -30,19 +30,7 @@ execute_process(
 if(NOT status STREQUAL "0")
   message(FATAL_ERROR "git archive failed (${status})")
 endif()
-file(SHA256 ${FOLDER}/${archive} hash)
-file(WRITE ${FOLDER}/${archive}.sha256 "${hash}  ${archive}\n")
 message(STATUS "${FOLDER}/${archive}")
 
-# GLOB sorts by name. A line whose archive is gone is left out.
-file(GLOB sums ${FOLDER}/*.sha256)
-set(text "")
-foreach(sum IN LISTS sums)
-  string(REGEX REPLACE "[.]sha256$" "" package "${sum}")
-  if(EXISTS ${package})
-    file(READ ${sum} line)
-    string(APPEND text "${line}")
-  endif()
-endforeach()
-file(WRITE ${FOLDER}/SHA256SUMS "${text}")
-message(STATUS "${FOLDER}/SHA256SUMS:\n${text}")
+include(${CMAKE_CURRENT_LIST_DIR}/sha256sums.cmake)
+sieve_write_sha256sums(${FOLDER})
