@@ -25,15 +25,10 @@ set(private ${WORK_DIR}/private)
 file(MAKE_DIRECTORY ${private})
 file(CHMOD ${private} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
+include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
 # Runs a command in the private folder, where relative paths start.
 function(run)
-  execute_process(COMMAND ${ARGN}
-    WORKING_DIRECTORY ${private}
-    OUTPUT_VARIABLE output ERROR_VARIABLE output
-    RESULT_VARIABLE status)
-  if(NOT status STREQUAL "0")
-    message(FATAL_ERROR "${ARGN} failed (${status}):\n${output}")
-  endif()
+  run_checked(${ARGN} WORKING_DIRECTORY ${private})
 endfunction()
 
 # Installs BUILD_DIR under umask 077 with DESTDIR and --prefix, and adds

@@ -14,15 +14,11 @@ cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 
+include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
 # Runs a command with SOURCE_DATE_EPOCH set and empty. set(ENV{...} "")
 # would unset it.
 function(run)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH= ${ARGN}
-    OUTPUT_VARIABLE output ERROR_VARIABLE output
-    RESULT_VARIABLE status)
-  if(NOT status STREQUAL "0")
-    message(FATAL_ERROR "${ARGN} failed (${status}):\n${output}")
-  endif()
+  run_checked(${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH= ${ARGN})
 endfunction()
 
 if(STEP STREQUAL "configure")

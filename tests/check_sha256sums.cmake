@@ -15,15 +15,10 @@ file(WRITE ${WORK_DIR}/Other-1.0-win32.zip "another archive")
 file(WRITE ${WORK_DIR}/SHA256SUMS
   "0000000000000000000000000000000000000000000000000000000000000000  Gone.tar.gz\n")
 
+include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
 foreach(epoch IN ITEMS 1600000000 1700000000)
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
-      ${CPACK_OPTIONS} -B ${WORK_DIR}
-    OUTPUT_VARIABLE output ERROR_VARIABLE output
-    RESULT_VARIABLE status)
-  if(NOT status STREQUAL "0")
-    message(FATAL_ERROR "cpack failed (${status}):\n${output}")
-  endif()
+  run_checked(${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
+    ${CPACK_OPTIONS} -B ${WORK_DIR})
 endforeach()
 
 file(GLOB archives RELATIVE ${WORK_DIR} ${WORK_DIR}/*.tar.gz ${WORK_DIR}/*.zip)
