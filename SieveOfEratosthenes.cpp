@@ -15,6 +15,13 @@
 #include <unistd.h>
 #endif
 
+// Writes one line on standard error with a single write: stderr is
+// unbuffered, and a line in one piece is not torn apart by other writers to
+// the same stderr.
+static void WriteErrorLine(const std::string &line) {
+  static_cast<void>(std::fputs((line + '\n').c_str(), stderr));
+}
+
 // The mark table lives on the stack, so its size is capped: 65,536 cells of
 // four bytes are 256 KiB, well inside the 1 MiB main-thread stack of a 32-bit
 // Windows program, and p * p and m + p stay far below INT_MAX.
@@ -26,8 +33,9 @@ static void SieveOfEratosthenes(int n) {
   if (n < 0)
     return;
   if (n > kMaxLimit) {
-    std::cerr << "SieveOfEratosthenes: limit " << n
-              << " is above the largest supported limit " << kMaxLimit << '\n';
+    WriteErrorLine("SieveOfEratosthenes: limit " + std::to_string(n) +
+                   " is above the largest supported limit " +
+                   std::to_string(kMaxLimit));
     std::abort();
   }
 
@@ -56,7 +64,7 @@ static void SieveOfEratosthenes(int n) {
 // The report has only reached standard output once the stream is flushed, and
 // on some file systems (NFS, quota'd disks) only once the descriptor is
 // closed: a full disk or a closed descriptor shows up here, not before.
-static bool ReportWritten() {
+static bool FlushAndCloseStdout() {
   const bool flushed = !std::cout.flush().fail();
 #ifdef _WIN32
   // The C runtime owns descriptor 1 and closes it itself at exit; closing it
@@ -79,15 +87,12 @@ int main() {
   std::cout << "Prime numbers less than or equal to " << limit << " : ";
   SieveOfEratosthenes(limit);
 
-  if (!ReportWritten()) {
+  if (!FlushAndCloseStdout()) {
     const int error = errno;
-    // One line in one write: stderr is unbuffered, and the line is not torn
-    // apart by other writers to the same stderr.
     std::string line = "SieveOfEratosthenes: cannot write the report";
     if (error != 0)
       line += std::string(": ") + std::strerror(error);
-    line += '\n';
-    static_cast<void>(std::fputs(line.c_str(), stderr));
+    WriteErrorLine(line);
     return EXIT_FAILURE;
   }
   return 0;

@@ -1,0 +1,37 @@
+# Checks that the routine's message for a limit above its largest reaches
+# standard error in one write(2), as the program's error line does: the
+# routine's death tests run under strace, which follows their children.
+# Without strace, or where it cannot trace, the test is skipped with the
+# reason (it fails instead when the environment sets SIEVE_REQUIRE_TRACE).
+#
+#   TEST_PROGRAM  the routine's GoogleTest program
+#   STRACE        strace, or empty
+#   MAX_LIMIT     the routine's largest limit
+
+cmake_minimum_required(VERSION 3.25)
+
+include(${CMAKE_CURRENT_LIST_DIR}/strace_usable.cmake)
+strace_unusable("${STRACE}" skip)
+if(skip)
+  message("skipped: ${skip}")
+  return()
+endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
+set(trace_file ${CMAKE_CURRENT_BINARY_DIR}/abort-line.trace)
+run_checked(${STRACE} -f -qq -s 1024 -e trace=write -o ${trace_file}
+  -- ${TEST_PROGRAM} --gtest_filter=SieveOfEratosthenesDeathTest.*)
+
+file(READ ${trace_file} trace)
+math(EXPR first_above "${MAX_LIMIT} + 1")
+foreach(limit IN ITEMS ${first_above} 2147483647)
+  set(line "SieveOfEratosthenes: limit ${limit} is above the largest supported limit ${MAX_LIMIT}\\n")
+  string(LENGTH "${line}" length)
+  math(EXPR length "${length} - 1") # the \n is one byte
+  set(one_write "write(2, \"${line}\", ${length}) = ${length}")
+  string(FIND "${trace}" "${one_write}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the message for limit ${limit} is not written with "
+      "one write(2):\nexpected: ${one_write}\ntrace (${trace_file}):\n${trace}")
+  endif()
+endforeach()
