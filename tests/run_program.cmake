@@ -9,12 +9,16 @@
 #   CLOSE     descriptors to close for the run, separated by blanks: any of
 #             stdin, stdout and stderr
 #   STDOUT    "full": standard output goes to /dev/full
-#   EXPECTED  a file whose bytes standard output must equal, with exit
-#             status 0 and nothing on standard error; without it the report
-#             cannot be written, and the run must end with exit status 1 and,
-#             unless stderr is closed, exactly one line on standard error:
-#             "SieveOfEratosthenes: cannot write the report" and then REASON
-#   REASON    for example ": No space left on device", or empty
+#   OUTCOME   what the run must do:
+#             "report": write on standard output exactly the bytes of the
+#             file EXPECTED, nothing on standard error, and exit with 0;
+#             "error": the report cannot be written, so exit with 1 and,
+#             unless stderr is closed, write exactly one line on standard
+#             error, "SieveOfEratosthenes: cannot write the report" and then
+#             REASON
+#   EXPECTED  with "report", the expected report
+#   REASON    with "error", for example ": No space left on device", or
+#             empty
 #   STRACE    given, even empty: the program runs under this strace, whose
 #             trace must show that it closes stdout and touches it no more
 #             once it has, and that an error line is written with one
@@ -102,7 +106,7 @@ execute_process(COMMAND ${command}
   RESULT_VARIABLE status)
 file(READ ${stderr_file} stderr)
 
-if(DEFINED EXPECTED)
+if(OUTCOME STREQUAL "report")
   if(NOT status STREQUAL "0")
     message(FATAL_ERROR "exit status: expected 0, got ${status}")
   endif()
@@ -118,7 +122,7 @@ if(DEFINED EXPECTED)
       "expected: [${expected}]\n  (hex ${expected_hex})\n"
       "actual:   [${actual}]\n  (hex ${actual_hex})")
   endif()
-else()
+elseif(OUTCOME STREQUAL "error")
   if(NOT status STREQUAL "1")
     message(FATAL_ERROR "exit status: expected 1, got ${status}")
   endif()
@@ -130,18 +134,24 @@ else()
   if(NOT stderr STREQUAL expected_stderr)
     message(FATAL_ERROR "standard error: expected\n[${expected_stderr}]\ngot\n[${stderr}]")
   endif()
+else()
+  message(FATAL_ERROR "OUTCOME: expected report or error, got \"${OUTCOME}\"")
 endif()
 
 if(NOT DEFINED STRACE)
   return()
 endif()
-# After close(1) succeeds, no call may name descriptor 1: the flush at exit
-# must have found nothing left to write.
+# After close(1) succeeds, no call that takes a descriptor may be given 1:
+# the flush at exit must have found nothing left to write. (exit_group(1)
+# takes a status, not a descriptor.)
+set(descriptor_calls "(write|writev|pwrite64|pwritev2?|read|readv|pread64|\
+preadv2?|close|fstat|newfstatat|statx|fcntl|ioctl|lseek|dup|dup2|dup3|\
+fsync|fdatasync|ftruncate|sendfile|splice|tee)")
 file(STRINGS ${trace_file} trace)
 set(closed OFF)
 set(error_writes "")
 foreach(line IN LISTS trace)
-  if(closed AND line MATCHES "^[a-z0-9_]+\\(1[,)]")
+  if(closed AND line MATCHES "^${descriptor_calls}\\(1[,)]")
     message(FATAL_ERROR "stdout is used after it was closed: ${line}")
   elseif(line MATCHES "^close\\(1\\) += 0$")
     set(closed ON)
@@ -150,7 +160,7 @@ foreach(line IN LISTS trace)
     list(APPEND error_writes "${line}")
   endif()
 endforeach()
-if(DEFINED EXPECTED)
+if(OUTCOME STREQUAL "report")
   if(NOT closed)
     message(FATAL_ERROR "stdout was not closed; the trace is in ${trace_file}")
   endif()
