@@ -1,7 +1,11 @@
-# Checks which presets a Windows host and this one are offered: on Windows
-# only the Visual Studio ones (MSVC and clang-cl), here none of them. The
-# Windows host is played by a copy of CMakePresets.json whose conditions name
-# this host instead.
+# Checks the presets:
+# - which ones a Windows host and this one are offered: on Windows only the
+#   Visual Studio ones (MSVC and clang-cl), here none of them. The Windows
+#   host is played by a copy of CMakePresets.json whose conditions name
+#   this host instead;
+# - that every configure preset that a test preset tests sets warnings as
+#   errors, itself or through a preset it inherits;
+# - that every workflow of such a configure preset runs its tests.
 #
 #   SOURCE_DIR  the project's source tree
 #   WORK_DIR    a folder for the copy
@@ -9,8 +13,33 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-# The configure, build and test presets that `cmake --list-presets=all` run
-# in DIR lists, as "kind:name" items.
+file(READ ${SOURCE_DIR}/CMakePresets.json json)
+
+# The indices 0 to N - 1 of the array KIND ("configurePresets", ...), as the
+# list `indices`; empty where the file has no such array.
+function(preset_indices kind)
+  string(JSON count ERROR_VARIABLE error LENGTH "${json}" ${kind})
+  set(indices "")
+  if(NOT error AND count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+      list(APPEND indices ${i})
+    endforeach()
+  endif()
+  set(indices "${indices}" PARENT_SCOPE)
+endfunction()
+
+# The member PATH... of preset I of KIND, or "" where it has none.
+function(preset_member result kind i)
+  string(JSON value ERROR_VARIABLE error GET "${json}" ${kind} ${i} ${ARGN})
+  if(error)
+    set(value "")
+  endif()
+  set(${result} "${value}" PARENT_SCOPE)
+endfunction()
+
+# The presets that `cmake --list-presets=all` run in DIR lists, but the
+# workflow ones, as "kind:name" items.
 function(listed_presets dir result)
   execute_process(COMMAND ${CMAKE_COMMAND} --list-presets=all
     WORKING_DIRECTORY ${dir}
@@ -31,13 +60,21 @@ function(listed_presets dir result)
   set(${result} "${presets}" PARENT_SCOPE)
 endfunction()
 
-file(READ ${SOURCE_DIR}/CMakePresets.json presets)
-string(REPLACE "\"rhs\": \"Windows\"" "\"rhs\": \"${HOST}\""
-  windows_presets "${presets}")
-if(windows_presets STREQUAL presets)
+# The Windows host's copy: every condition that names Windows names HOST.
+set(windows_json "${json}")
+foreach(kind IN ITEMS configurePresets buildPresets testPresets packagePresets)
+  preset_indices(${kind})
+  foreach(i IN LISTS indices)
+    preset_member(rhs ${kind} ${i} condition rhs)
+    if(rhs STREQUAL "Windows")
+      string(JSON windows_json SET "${windows_json}" ${kind} ${i} condition rhs "\"${HOST}\"")
+    endif()
+  endforeach()
+endforeach()
+if(windows_json STREQUAL json)
   message(FATAL_ERROR "no preset condition names the Windows host")
 endif()
-file(WRITE ${WORK_DIR}/windows-host/CMakePresets.json "${windows_presets}")
+file(WRITE ${WORK_DIR}/windows-host/CMakePresets.json "${windows_json}")
 
 listed_presets(${SOURCE_DIR} here)
 listed_presets(${WORK_DIR}/windows-host windows)
@@ -58,5 +95,81 @@ endforeach()
 foreach(preset IN ITEMS configure:default configure:test build:test test:test)
   if(NOT preset IN_LIST here)
     message(FATAL_ERROR "${preset} is not offered on ${HOST}")
+  endif()
+endforeach()
+
+# Configure presets by name: configure_<name> holds the index.
+preset_indices(configurePresets)
+foreach(i IN LISTS indices)
+  preset_member(name configurePresets ${i} name)
+  set(configure_${name} ${i})
+endforeach()
+
+# The cache variable VARIABLE as configure preset NAME sets it, itself or
+# through the presets it inherits (the first of those that sets it).
+function(cache_value result name variable)
+  set(i ${configure_${name}})
+  preset_member(value configurePresets ${i} cacheVariables ${variable})
+  if(value STREQUAL "")
+    string(JSON type ERROR_VARIABLE error TYPE "${json}" configurePresets ${i} inherits)
+    if(type STREQUAL "STRING")
+      preset_member(parents configurePresets ${i} inherits)
+    elseif(type STREQUAL "ARRAY")
+      string(JSON count LENGTH "${json}" configurePresets ${i} inherits)
+      math(EXPR last "${count} - 1")
+      set(parents "")
+      foreach(j RANGE ${last})
+        string(JSON parent GET "${json}" configurePresets ${i} inherits ${j})
+        list(APPEND parents ${parent})
+      endforeach()
+    else()
+      set(parents "")
+    endif()
+    foreach(parent IN LISTS parents)
+      cache_value(value ${parent} ${variable})
+      if(NOT value STREQUAL "")
+        break()
+      endif()
+    endforeach()
+  endif()
+  set(${result} "${value}" PARENT_SCOPE)
+endfunction()
+
+# The configure presets that a test preset tests.
+set(tested "")
+preset_indices(testPresets)
+foreach(i IN LISTS indices)
+  preset_member(configure testPresets ${i} configurePreset)
+  if(configure)
+    list(APPEND tested ${configure})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES tested)
+foreach(name IN LISTS tested)
+  cache_value(value ${name} CMAKE_COMPILE_WARNING_AS_ERROR)
+  if(NOT value)
+    message(FATAL_ERROR "the ${name} preset, which a test preset tests, "
+      "does not set CMAKE_COMPILE_WARNING_AS_ERROR, itself or by inheriting")
+  endif()
+endforeach()
+message(STATUS "tested, with warnings as errors: ${tested}")
+
+# Every workflow whose configure step is a tested preset has a test step.
+preset_indices(workflowPresets)
+foreach(i IN LISTS indices)
+  preset_member(workflow workflowPresets ${i} name)
+  preset_member(configure workflowPresets ${i} steps 0 name)
+  string(JSON steps LENGTH "${json}" workflowPresets ${i} steps)
+  set(has_test OFF)
+  math(EXPR last "${steps} - 1")
+  foreach(j RANGE ${last})
+    preset_member(type workflowPresets ${i} steps ${j} type)
+    if(type STREQUAL "test")
+      set(has_test ON)
+    endif()
+  endforeach()
+  if(configure IN_LIST tested AND NOT has_test)
+    message(FATAL_ERROR "the ${workflow} workflow builds the tested preset "
+      "${configure} but has no test step")
   endif()
 endforeach()
