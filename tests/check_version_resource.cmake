@@ -1,7 +1,7 @@
 # Checks what Windows reads of a program's version resource and manifest,
 # with the version_resource program (run by EMULATOR, if set): that the
 # program has both, that the version is the project's, and that the manifest
-# asks for no elevation. The resource script says the rest.
+# asks for no elevation and no UI access. The resource script says the rest.
 #
 #   READER       version_resource
 #   EMULATOR     runs READER, for example wine; may be empty
@@ -27,6 +27,11 @@ foreach(line IN ITEMS "Fixed file version: ${VERSION}" "FileVersion: ${VERSION}"
     message(FATAL_ERROR "${PROGRAM}: no line \"${line}\" in what ${READER} read")
   endif()
 endforeach()
+# asInvoker: no elevation. uiAccess="true" would need a signed program
+# installed under Program Files, and Windows would not start this one.
 if(NOT output MATCHES "level=\"asInvoker\"")
   message(FATAL_ERROR "${PROGRAM}: the manifest does not ask for asInvoker")
+endif()
+if(NOT output MATCHES "uiAccess=\"false\"")
+  message(FATAL_ERROR "${PROGRAM}: the manifest does not say uiAccess=\"false\"")
 endif()
