@@ -141,7 +141,7 @@ endif()
 # target exists only where this file has its usual name.
 set(CPACK_SOURCE_OUTPUT_CONFIG_FILE
   ${PROJECT_BINARY_DIR}/CMakeFiles/CPackSourceConfig-unused.cmake)
-set(CPACK_PACKAGE_VENDOR "The SieveOfEratosthenes developers")
+set(CPACK_PACKAGE_VENDOR "${SIEVE_VENDOR}")
 set(CPACK_STRIP_FILES ON)
 # An absolute install folder would be installed onto this machine, not into
 # the package.
