@@ -7,7 +7,7 @@
 #   ALLOWED  the DLLs it may import, in lower case and separated by commas,
 #            for example kernel32.dll,msvcrt.dll
 #   OBJDUMP  the toolchain's objdump; empty, CMake reads the imports with
-#            Visual Studio's dumpbin
+#            Visual Studio's dumpbin (untested)
 
 cmake_minimum_required(VERSION 3.25)
 
