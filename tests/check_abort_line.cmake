@@ -11,11 +11,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/strace_usable.cmake)
-strace_unusable("${STRACE}" skip)
-if(skip)
-  message("skipped: ${skip}")
-  return()
-endif()
+skip_unless_strace_traces("${STRACE}")
 
 include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
 set(trace_file ${CMAKE_CURRENT_BINARY_DIR}/abort-line.trace)

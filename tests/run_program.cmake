@@ -76,11 +76,7 @@ endif()
 
 if(DEFINED STRACE)
   include(${CMAKE_CURRENT_LIST_DIR}/strace_usable.cmake)
-  strace_unusable("${STRACE}" skip)
-  if(skip)
-    message("skipped: ${skip}")
-    return()
-  endif()
+  skip_unless_strace_traces("${STRACE}")
   set(trace_file ${NAME}.trace)
   # An injected failure is limited with -P to the calls on the program's
   # own stdout and stderr files: a dynamic program's loader closes files of
