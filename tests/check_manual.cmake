@@ -7,20 +7,20 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(linters "")
-if(MANDOC)
-  list(APPEND linters "${MANDOC}|-Tlint|-Wall")
-endif()
-if(GROFF)
-  list(APPEND linters "${GROFF}|-man|-ww|-z")
-endif()
-foreach(linter IN LISTS linters)
-  string(REPLACE "|" ";" command "${linter}")
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${command} ${MANUAL}
+# Runs a linter, given as its command, on the page.
+function(lint)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${ARGN} ${MANUAL}
     OUTPUT_VARIABLE said ERROR_VARIABLE said
     RESULT_VARIABLE status)
   if(NOT status STREQUAL "0" OR NOT said STREQUAL "")
-    list(JOIN command " " command)
+    list(JOIN ARGN " " command)
     message(FATAL_ERROR "${command} ${MANUAL} (status ${status}):\n${said}")
   endif()
-endforeach()
+endfunction()
+
+if(MANDOC)
+  lint(${MANDOC} -Tlint -Wall)
+endif()
+if(GROFF)
+  lint(${GROFF} -man -ww -z)
+endif()
