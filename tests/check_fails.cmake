@@ -1,14 +1,30 @@
 # Runs a command that must fail: it must end with a status other than 0 and
 # say something that matches PATTERN, on standard output or standard error.
+# The command follows the script's name and --, each argument whole, even
+# an empty one.
 #
-#   COMMAND  the command and its arguments, as a list
-#   PATTERN  a regular expression
+#   cmake -DPATTERN=REGEX -P check_fails.cmake -- COMMAND [ARG...]
 
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${COMMAND}
-  OUTPUT_VARIABLE output ERROR_VARIABLE output
-  RESULT_VARIABLE status)
+include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
+
+set(arguments "")
+set(in_command OFF)
+set(i 1)
+while(i LESS CMAKE_ARGC)
+  if(in_command)
+    append_argument(arguments "${CMAKE_ARGV${i}}")
+  elseif("${CMAKE_ARGV${i}}" STREQUAL "--")
+    set(in_command ON)
+  endif()
+  math(EXPR i "${i} + 1")
+endwhile()
+if(arguments STREQUAL "")
+  message(FATAL_ERROR "no command after --")
+endif()
+
+run_command(status output . "${arguments}")
 # Shown in every case, for ctest -V and FAIL_REGULAR_EXPRESSION.
 message("${output}")
 if(status STREQUAL "0")

@@ -4,6 +4,7 @@
 # that was there before keeps its mode.
 #
 #   BUILD_DIR  the build to install
+#   CONFIG     its configuration, empty without a build type
 #   WORK_DIR   a folder of the test's own, emptied first
 #   FILES      the files that the install makes, as DESTINATION/NAME, the
 #              program first; a DESTINATION may be absolute
@@ -26,18 +27,22 @@ file(MAKE_DIRECTORY ${private})
 file(CHMOD ${private} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
-# Runs a command in the private folder, where relative paths start.
-function(run)
-  run_checked(${ARGN} WORKING_DIRECTORY ${private})
-endfunction()
+# What a multi-config build needs to build and install the configuration
+# under test; a single-config build has only the one it was configured for.
+set(config_option "")
+if(NOT CONFIG STREQUAL "")
+  set(config_option --config ${CONFIG})
+endif()
 
 # Installs BUILD_DIR under umask 077 with DESTDIR and --prefix, and adds
 # the mode that each file must have, as "MODE PATH" with PATH relative to
 # WORK_DIR, to the list `expected`.
 function(install_with destdir prefix)
   set(ENV{DESTDIR} ${destdir})
-  run(sh -c "umask 077 && exec \"$0\" \"$@\""
-    ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+  # Relative paths start in the private folder.
+  run_checked(sh -c "umask 077 && exec \"$0\" \"$@\""
+    ${CMAKE_COMMAND} --install ${BUILD_DIR} ${config_option} --prefix ${prefix}
+    WORKING_DIRECTORY ${private})
   unset(ENV{DESTDIR})
   set(mode 755)
   foreach(file IN LISTS FILES)
@@ -64,12 +69,12 @@ if(ABSOLUTE)
   # The layout of FILES, but below an absolute folder.
   set(absolute ${WORK_DIR}/absolute)
   set(BUILD_DIR ${WORK_DIR}/build)
-  run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR} ${CONFIGURE_OPTIONS}
+  run_checked(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR} ${CONFIGURE_OPTIONS}
     -DBUILD_TESTING=OFF
     -DCMAKE_INSTALL_BINDIR=${absolute}/bin
     -DCMAKE_INSTALL_MANDIR=${absolute}/share/man
     -DCMAKE_INSTALL_DOCDIR=${absolute}/share/doc/SieveOfEratosthenes)
-  run(${CMAKE_COMMAND} --build ${BUILD_DIR})
+  run_checked(${CMAKE_COMMAND} --build ${BUILD_DIR} ${config_option})
   list(TRANSFORM FILES PREPEND ${absolute}/)
   install_with(${private}/stage /usr)
 else()
@@ -96,13 +101,13 @@ if(ABSOLUTE)
   if(EXISTS ${absolute})
     message(FATAL_ERROR "the install wrote outside DESTDIR, into ${absolute}")
   endif()
-  execute_process(COMMAND ${CPACK} -G TGZ -B ${WORK_DIR}/packages
+  execute_process(COMMAND ${CPACK} -G TGZ -C "${CONFIG}" -B ${WORK_DIR}/packages
     WORKING_DIRECTORY ${BUILD_DIR}
     OUTPUT_VARIABLE output ERROR_VARIABLE output
     RESULT_VARIABLE status)
   if(status STREQUAL "0" OR EXISTS ${absolute})
     message(FATAL_ERROR "cpack packaged an absolute install folder "
-      "(status ${status}; ${absolute} made: ${absolute_made}):\n${output}")
+      "(status ${status}):\n${output}")
   endif()
   if(NOT output MATCHES "ABSOLUTE path INSTALL DESTINATION forbidden")
     message(FATAL_ERROR "cpack failed, but not for the absolute folder:\n${output}")

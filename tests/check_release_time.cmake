@@ -5,8 +5,10 @@
 #   STEP       "configure": a new build of SOURCE_DIR, configured with
 #              CONFIGURE_OPTIONS (such as the generator), must be given the
 #              release time EXPECTED;
-#              "cpack": every entry of the package that CPACK_OPTIONS (the
-#              cpack command, without -B) make must carry the time EXPECTED
+#              "cpack": every entry of the package that cpack (CPACK)
+#              makes of this build (CPACK_CONFIG, its CPackConfig.cmake, in
+#              the configuration CONFIG, empty without a build type) must
+#              carry the time EXPECTED
 #   EXPECTED   the release time of this build, in seconds since 1970
 #   WORK_DIR   a folder of the test's own, emptied first
 
@@ -15,15 +17,13 @@ cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 
 include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
-# Runs a command with SOURCE_DATE_EPOCH set and empty. set(ENV{...} "")
+# Each command runs with SOURCE_DATE_EPOCH set and empty. set(ENV{...} "")
 # would unset it.
-function(run)
-  run_checked(${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH= ${ARGN})
-endfunction()
+set(empty_epoch ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=)
 
 if(STEP STREQUAL "configure")
-  run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR} ${CONFIGURE_OPTIONS}
-    -DBUILD_TESTING=OFF)
+  run_checked(${empty_epoch} ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}
+    ${CONFIGURE_OPTIONS} -DBUILD_TESTING=OFF)
   # What the configure step hands on to cpack.
   include(${WORK_DIR}/CPackConfig.cmake)
   if(NOT CPACK_SIEVE_SOURCE_DATE_EPOCH STREQUAL EXPECTED)
@@ -31,7 +31,8 @@ if(STEP STREQUAL "configure")
       "dates the release \"${CPACK_SIEVE_SOURCE_DATE_EPOCH}\", not ${EXPECTED}")
   endif()
 elseif(STEP STREQUAL "cpack")
-  run(${CPACK_OPTIONS} -B ${WORK_DIR})
+  run_checked(${empty_epoch} "${CPACK}" --config "${CPACK_CONFIG}"
+    -C "${CONFIG}" -B "${WORK_DIR}")
   file(GLOB packages ${WORK_DIR}/*.tar.gz ${WORK_DIR}/*.zip)
   if(NOT packages)
     message(FATAL_ERROR "cpack made no package in ${WORK_DIR}")

@@ -5,8 +5,10 @@
 # bytes. SHA256SUMS must then list exactly the archives in the folder, each
 # with its sum as it is now.
 #
-#   CPACK_OPTIONS  the cpack command for this build, without -B
-#   WORK_DIR       a folder of the test's own, emptied first
+#   CPACK         cpack
+#   CPACK_CONFIG  this build's CPackConfig.cmake
+#   CONFIG        the configuration to package, empty without a build type
+#   WORK_DIR      a folder of the test's own, emptied first
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -18,7 +20,7 @@ file(WRITE ${WORK_DIR}/SHA256SUMS
 include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
 foreach(epoch IN ITEMS 1600000000 1700000000)
   run_checked(${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
-    ${CPACK_OPTIONS} -B ${WORK_DIR})
+    "${CPACK}" --config "${CPACK_CONFIG}" -C "${CONFIG}" -B "${WORK_DIR}")
 endforeach()
 
 file(GLOB archives RELATIVE ${WORK_DIR} ${WORK_DIR}/*.tar.gz ${WORK_DIR}/*.zip)
