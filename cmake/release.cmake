@@ -50,12 +50,9 @@ if(WIN32)
   # A Windows user unpacks the program and its documents side by side.
   set(sieve_bin_dir .)
   set(sieve_doc_dir .)
-  set(sieve_install_folders .)
 else()
   set(sieve_bin_dir ${CMAKE_INSTALL_BINDIR})
   set(sieve_doc_dir ${CMAKE_INSTALL_DOCDIR})
-  set(sieve_install_folders ${sieve_bin_dir} ${sieve_doc_dir}
-    ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 # Files are installed with modes of their own (644, and 755 for the
@@ -63,34 +60,57 @@ endif()
 # under umask 077 they would be drwx------, in the archives too. So the
 # install notes the folders that are not there before it, and once done gives
 # them 755. Folders that were there before, such as ~/.local, are left alone.
-# A folder is found as the install finds it: below the prefix unless it is
-# absolute, from the current folder where the prefix or DESTDIR is relative,
-# and with DESTDIR in front.
-install(CODE "set(sieve_install_folders \"${sieve_install_folders}\")")
+# A folder is named as file(INSTALL) names it: below the prefix unless it
+# is absolute, below the current folder (the install's binary folder) where
+# that is relative, and then with DESTDIR in front. The path is not
+# normalised, so that a symbolic link followed by .. is resolved by the
+# kernel, as for the install itself; and each path is kept whole in a
+# variable of its own, never in a list, which would split it at a ;.
 install(CODE [[
-  set(sieve_new_folders "")
-  foreach(folder IN LISTS sieve_install_folders)
-    cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}")
-    cmake_path(ABSOLUTE_PATH folder NORMALIZE)
-    if(NOT "$ENV{DESTDIR}" STREQUAL "")
-      # As CMake does: DESTDIR takes the place of a drive letter.
-      cmake_path(GET folder RELATIVE_PART folder)
-      set(folder "$ENV{DESTDIR}/${folder}")
-      cmake_path(ABSOLUTE_PATH folder NORMALIZE)
+  set(sieve_new_folder_count 0)
+  function(sieve_note_new_folders folder)
+    if(NOT IS_ABSOLUTE "${folder}")
+      set(folder "${CMAKE_INSTALL_PREFIX}/${folder}")
     endif()
-    string(REGEX REPLACE "(.)/$" "\\1" folder "${folder}")
+    if(NOT IS_ABSOLUTE "${folder}")
+      set(folder "${CMAKE_CURRENT_BINARY_DIR}/${folder}")
+    endif()
+    if(NOT "$ENV{DESTDIR}" STREQUAL "")
+      # DESTDIR takes the place of a drive letter.
+      string(REGEX REPLACE "^[A-Za-z]:" "" folder "${folder}")
+      set(folder "$ENV{DESTDIR}${folder}")
+      if(NOT IS_ABSOLUTE "${folder}")
+        set(folder "${CMAKE_CURRENT_BINARY_DIR}/${folder}")
+      endif()
+    endif()
+    set(count ${sieve_new_folder_count})
     while(NOT EXISTS "${folder}")
-      list(APPEND sieve_new_folders "${folder}")
+      # A path that ends in . or .. names a folder further up, which the
+      # loop comes to by its own name.
+      if(NOT folder MATCHES "(^|/)[.][.]?/*$")
+        set(sieve_new_folder_${count} "${folder}" PARENT_SCOPE)
+        math(EXPR count "${count} + 1")
+      endif()
       cmake_path(GET folder PARENT_PATH parent)
-      if(parent STREQUAL folder)
+      if(parent STREQUAL "" OR parent STREQUAL folder)
         break()
       endif()
       set(folder "${parent}")
     endwhile()
-  endforeach()
+    set(sieve_new_folder_count ${count} PARENT_SCOPE)
+  endfunction()
 ]])
+if(WIN32)
+  install(CODE "sieve_note_new_folders(.)")
+else()
+  # Each quoted: a folder holding a ; is one folder.
+  foreach(folder IN ITEMS "${sieve_bin_dir}" "${sieve_doc_dir}"
+      "${CMAKE_INSTALL_MANDIR}/man1")
+    install(CODE "sieve_note_new_folders([==[${folder}]==])")
+  endforeach()
+endif()
 
-install(TARGETS SieveOfEratosthenes RUNTIME DESTINATION ${sieve_bin_dir})
+install(TARGETS SieveOfEratosthenes RUNTIME DESTINATION "${sieve_bin_dir}")
 if(WIN32)
   # Text files that Notepad opens with a double-click on every Windows: a
   # .txt name and CRLF line ends. The README is the Windows user's own, with
@@ -101,20 +121,23 @@ if(WIN32)
     configure_file(${document} ${PROJECT_BINARY_DIR}/${name}.txt
       @ONLY NEWLINE_STYLE CRLF)
     install(FILES ${PROJECT_BINARY_DIR}/${name}.txt
-      DESTINATION ${sieve_doc_dir})
+      DESTINATION "${sieve_doc_dir}")
   endforeach()
 else()
-  install(FILES README.md LICENSE NEWS DESTINATION ${sieve_doc_dir})
+  install(FILES README.md LICENSE NEWS DESTINATION "${sieve_doc_dir}")
   install(FILES ${PROJECT_BINARY_DIR}/SieveOfEratosthenes.1
-    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 endif()
 
 install(CODE [[
-  if(sieve_new_folders)
-    file(CHMOD ${sieve_new_folders} DIRECTORY_PERMISSIONS
-      OWNER_READ OWNER_WRITE OWNER_EXECUTE
-      GROUP_READ GROUP_EXECUTE
-      WORLD_READ WORLD_EXECUTE)
+  if(sieve_new_folder_count GREATER 0)
+    math(EXPR last "${sieve_new_folder_count} - 1")
+    foreach(i RANGE ${last})
+      file(CHMOD "${sieve_new_folder_${i}}" DIRECTORY_PERMISSIONS
+        OWNER_READ OWNER_WRITE OWNER_EXECUTE
+        GROUP_READ GROUP_EXECUTE
+        WORLD_READ WORLD_EXECUTE)
+    endforeach()
   endif()
 ]])
 

@@ -13,10 +13,12 @@
 #              whose install folders are absolute ones inside WORK_DIR; it
 #              installs there only with DESTDIR in front, and cpack refuses it
 #
-# Without ABSOLUTE the build is installed twice, from the private folder
-# and with a relative DESTDIR, new there: once with --prefix /usr and once
-# with a relative prefix. With ABSOLUTE it is installed with an absolute
-# DESTDIR.
+# Without ABSOLUTE the build is installed four times from the private
+# folder: twice with a relative DESTDIR, new there, once with --prefix /usr
+# and once with a relative prefix; then without DESTDIR, with a prefix whose
+# name holds ; [ ] * a blank and a letter outside ASCII, and with one
+# through a symbolic link and "..". With ABSOLUTE it is installed with an
+# absolute DESTDIR.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -36,34 +38,42 @@ endif()
 
 # Installs BUILD_DIR under umask 077 with DESTDIR and --prefix, and adds
 # the mode that each file must have, as "MODE PATH" with PATH relative to
-# WORK_DIR, to the list `expected`.
+# WORK_DIR, to the list `expected`. LANDS_IN, if given, is where the prefix
+# really is, relative to the private folder: a path through a symbolic link
+# that .. follows is not where it reads. A ; in a path is kept as \; in the
+# list.
 function(install_with destdir prefix)
-  set(ENV{DESTDIR} ${destdir})
+  set(ENV{DESTDIR} "${destdir}")
   # Relative paths start in the private folder.
   run_checked(sh -c "umask 077 && exec \"$0\" \"$@\""
-    ${CMAKE_COMMAND} --install ${BUILD_DIR} ${config_option} --prefix ${prefix}
+    ${CMAKE_COMMAND} --install ${BUILD_DIR} ${config_option} --prefix "${prefix}"
     WORKING_DIRECTORY ${private})
   unset(ENV{DESTDIR})
+  if(ARGC GREATER 2)
+    set(prefix "${ARGV2}")
+  endif()
   set(mode 755)
   foreach(file IN LISTS FILES)
-    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${prefix})
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${prefix}")
     cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${private} NORMALIZE)
     cmake_path(GET file RELATIVE_PART file)
-    set(file ${destdir}/${file})
+    set(file "${destdir}/${file}")
     cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${private} NORMALIZE)
     cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${WORK_DIR})
+    string(REPLACE ";" "%3B" file "${file}")
     list(APPEND expected "${mode} ${file}")
     set(mode 644)
-    # Every folder above the file, up to the private one, is new.
+    # Every folder above the file, up to one that was there before, is new.
     cmake_path(GET file PARENT_PATH folder)
-    while(NOT folder STREQUAL "private")
+    while(NOT folder IN_LIST existing)
       list(APPEND expected "755 ${folder}")
       cmake_path(GET folder PARENT_PATH folder)
     endwhile()
   endforeach()
-  set(expected ${expected} PARENT_SCOPE)
+  set(expected "${expected}" PARENT_SCOPE)
 endfunction()
 
+set(existing private)
 set(expected "700 private")
 if(ABSOLUTE)
   # The layout of FILES, but below an absolute folder.
@@ -80,12 +90,28 @@ if(ABSOLUTE)
 else()
   install_with(stage /usr)
   install_with(stage-relative usr)
+  # A prefix whose name holds what lists and patterns take apart, beside a
+  # private folder whose name is its start; and one through a symbolic link
+  # and .., which lands where the kernel resolves it, beside the link's
+  # target.
+  foreach(folder IN ITEMS keep deep deep/one deep/one/two)
+    file(MAKE_DIRECTORY ${private}/${folder})
+    file(CHMOD ${private}/${folder} DIRECTORY_PERMISSIONS
+      OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    list(APPEND existing private/${folder})
+    list(APPEND expected "700 private/${folder}")
+  endforeach()
+  file(CREATE_LINK deep/one/two ${private}/link SYMBOLIC)
+  list(APPEND expected "777 private/link")
+  install_with("" "${private}/keep;new [v1]*ü")
+  install_with("" link/../newdir deep/one/newdir)
 endif()
 
 execute_process(COMMAND find private -printf "%m %p\\n"
   WORKING_DIRECTORY ${WORK_DIR}
   OUTPUT_VARIABLE found)
 string(REGEX REPLACE "\n$" "" found "${found}")
+string(REPLACE ";" "%3B" found "${found}")
 string(REPLACE "\n" ";" found "${found}")
 list(SORT found)
 list(REMOVE_DUPLICATES expected)
