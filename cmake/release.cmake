@@ -171,6 +171,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_ERROR_ON_ABSOLUTE_INSTALL_DESTINATION ON)
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/sha256sums.cmake)
+# What that script looks for in each archive, below its top folder.
+set(CPACK_SIEVE_PROGRAM "${sieve_bin_dir}/${PROJECT_NAME}${CMAKE_EXECUTABLE_SUFFIX}")
 include(CPack)
 
 # The source archive of the commit, in the packages' folder. Only a git

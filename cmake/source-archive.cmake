@@ -1,6 +1,6 @@
 # Makes the source archive of the commit checked out in SOURCE_DIR, with every
-# tracked file under one top folder, then SHA256SUMS for every archive in
-# FOLDER.
+# tracked file under one top folder, checks that it holds the program's
+# source, then writes SHA256SUMS for every archive in FOLDER.
 #
 #   GIT         git
 #   SOURCE_DIR  the git checkout
@@ -33,4 +33,6 @@ endif()
 message(STATUS "${FOLDER}/${archive}")
 
 include(${CMAKE_CURRENT_LIST_DIR}/sha256sums.cmake)
-sieve_write_sha256sums(${FOLDER})
+sieve_check_packed("${FOLDER}/${archive}" ${NAME}/SieveOfEratosthenes.cpp
+  "${FOLDER}/${NAME}-packed")
+sieve_write_sha256sums("${FOLDER}")

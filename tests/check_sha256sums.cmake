@@ -1,19 +1,26 @@
-# Checks that cpack keeps SHA256SUMS in its package folder current: into a
-# folder that already holds another archive, and a SHA256SUMS with a line
-# for an archive that is gone, it packages this build twice, with two
-# release times, so that the second package replaces the first with other
-# bytes. SHA256SUMS must then list exactly the archives in the folder, each
-# with its sum as it is now.
+# Checks that every step that makes an archive keeps SHA256SUMS in its
+# folder current. Into a folder that already holds another archive, and a
+# SHA256SUMS with a line for an archive that is gone, cpack packages this
+# build twice, with two release times, so that the second package replaces
+# the first with other bytes; then the source archive is made, last, as the
+# release steps make it. SHA256SUMS must then list exactly the archives in
+# the folder, each with its sum as it is now. Then the source archive is
+# made in a folder whose name holds [ ] * and ?, beside another archive:
+# SHA256SUMS there must list both.
 #
 #   CPACK         cpack
 #   CPACK_CONFIG  this build's CPackConfig.cmake
 #   CONFIG        the configuration to package, empty without a build type
 #   WORK_DIR      a folder of the test's own, emptied first
+#   GIT           git, or empty where this build makes no source archive
+#   SOURCE_DIR    with GIT, the git checkout
+#   SOURCE_NAME   with GIT, the source archive's name without .tar.gz
 
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${WORK_DIR})
-file(WRITE ${WORK_DIR}/Other-1.0-win32.zip "another archive")
+set(other Other-1.0-win32.zip)
+file(WRITE ${WORK_DIR}/${other} "another archive")
 file(WRITE ${WORK_DIR}/SHA256SUMS
   "0000000000000000000000000000000000000000000000000000000000000000  Gone.tar.gz\n")
 
@@ -22,15 +29,44 @@ foreach(epoch IN ITEMS 1600000000 1700000000)
   run_checked(${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
     "${CPACK}" --config "${CPACK_CONFIG}" -C "${CONFIG}" -B "${WORK_DIR}")
 endforeach()
+# The source archive, made into FOLDER.
+function(make_source_archive folder)
+  run_checked(${CMAKE_COMMAND} "-DGIT=${GIT}" "-DSOURCE_DIR=${SOURCE_DIR}"
+    "-DNAME=${SOURCE_NAME}" "-DFOLDER=${folder}"
+    -P ${CMAKE_CURRENT_LIST_DIR}/../cmake/source-archive.cmake)
+endfunction()
+if(GIT)
+  make_source_archive(${WORK_DIR})
+endif()
+
+# Checks that FOLDER/SHA256SUMS lists the archives NAMES..., sorted, each
+# with its sum.
+function(check_sums folder)
+  set(names ${ARGN})
+  list(SORT names)
+  set(expected "")
+  foreach(name IN LISTS names)
+    file(SHA256 "${folder}/${name}" hash)
+    string(APPEND expected "${hash}  ${name}\n")
+  endforeach()
+  file(READ "${folder}/SHA256SUMS" sums)
+  if(NOT sums STREQUAL expected)
+    message(FATAL_ERROR "${folder}/SHA256SUMS holds:\n${sums}"
+      "expected:\n${expected}")
+  endif()
+  message(STATUS "${folder}/SHA256SUMS:\n${sums}")
+endfunction()
 
 file(GLOB archives RELATIVE ${WORK_DIR} ${WORK_DIR}/*.tar.gz ${WORK_DIR}/*.zip)
-set(expected "")
-foreach(archive IN LISTS archives)
-  file(SHA256 ${WORK_DIR}/${archive} hash)
-  string(APPEND expected "${hash}  ${archive}\n")
-endforeach()
-file(READ ${WORK_DIR}/SHA256SUMS sums)
-if(NOT sums STREQUAL expected)
-  message(FATAL_ERROR "SHA256SUMS holds:\n${sums}expected:\n${expected}")
+list(LENGTH archives count)
+if(GIT AND NOT count EQUAL 3 OR NOT GIT AND NOT count EQUAL 2)
+  message(FATAL_ERROR "${WORK_DIR} holds ${archives}")
 endif()
-message(STATUS "SHA256SUMS:\n${sums}")
+check_sums(${WORK_DIR} ${archives})
+
+if(GIT)
+  set(odd "${WORK_DIR}/odd [v1]*?")
+  file(COPY ${WORK_DIR}/${other} DESTINATION "${odd}")
+  make_source_archive("${odd}")
+  check_sums("${odd}" ${other} ${SOURCE_NAME}.tar.gz)
+endif()
