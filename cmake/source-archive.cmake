@@ -19,16 +19,26 @@ if(NOT changes STREQUAL "")
 endif()
 
 # git archive gives every entry the commit's time and fills in the
-# export-subst lines; its own gzip writes no time stamp.
+# export-subst lines. Its tar stream has been the same for years, but its
+# own gzip has not (git 2.38 changed it), and a maintainer's tar.umask or
+# tar.tar.gz.command would change the bytes: so the umask is git's default,
+# given here, and the stream is compressed by GNU gzip at level 9, with no
+# name or time stamp of its own (-n).
+find_program(GZIP_EXECUTABLE gzip)
+if(NOT GZIP_EXECUTABLE)
+  message(FATAL_ERROR "gzip, which compresses the source archive, is not found")
+endif()
 set(archive ${NAME}.tar.gz)
-file(MAKE_DIRECTORY ${FOLDER})
+file(MAKE_DIRECTORY "${FOLDER}")
 execute_process(
-  COMMAND ${GIT} archive --format=tar.gz --prefix=${NAME}/
-    --output=${FOLDER}/${archive} HEAD
+  COMMAND ${GIT} -c tar.umask=0002 archive --format=tar --prefix=${NAME}/ HEAD
+  COMMAND ${GZIP_EXECUTABLE} -9 -n
   WORKING_DIRECTORY ${SOURCE_DIR}
-  RESULT_VARIABLE status)
-if(NOT status STREQUAL "0")
-  message(FATAL_ERROR "git archive failed (${status})")
+  OUTPUT_FILE "${FOLDER}/${archive}"
+  RESULTS_VARIABLE statuses)
+if(NOT statuses STREQUAL "0;0")
+  file(REMOVE "${FOLDER}/${archive}")
+  message(FATAL_ERROR "git archive | gzip failed (exit statuses ${statuses})")
 endif()
 message(STATUS "${FOLDER}/${archive}")
 
