@@ -1,6 +1,11 @@
 # Read by CPack before it makes each package, with the environment of the
-# cpack run, which need not be that of the configure step.
-include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
+# cpack run, which need not be that of the configure step. The release time
+# that the configure step checked is set here for the first package of a
+# run and found again by the next one, which need not check it again.
+if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL ""
+    OR NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "${CPACK_SIEVE_SOURCE_DATE_EPOCH}")
+  include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
+endif()
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT CPACK_SIEVE_SOURCE_DATE_EPOCH STREQUAL "")
   set(ENV{SOURCE_DATE_EPOCH} "${CPACK_SIEVE_SOURCE_DATE_EPOCH}")
 endif()

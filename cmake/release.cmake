@@ -11,24 +11,48 @@ find_package(Git QUIET)
 # in a git checkout, git log gives it.
 set(sieve_archived_commit_time "$Format:%ct$")
 include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
+set(sieve_commit "")
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(sieve_source_date_epoch "$ENV{SOURCE_DATE_EPOCH}")
-elseif(sieve_archived_commit_time MATCHES "^[0-9]+$")
-  set(sieve_source_date_epoch ${sieve_archived_commit_time})
-else()
-  if(Git_FOUND)
-    execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
-      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-      OUTPUT_VARIABLE sieve_source_date_epoch
-      OUTPUT_STRIP_TRAILING_WHITESPACE
-      RESULT_VARIABLE git_status
-      ERROR_QUIET)
+elseif(NOT sieve_archived_commit_time MATCHES "Format:")
+  set(sieve_source_date_epoch "${sieve_archived_commit_time}")
+  set(sieve_commit "the source archive's commit")
+elseif(Git_FOUND)
+  execute_process(COMMAND ${GIT_EXECUTABLE} log -1 "--format=%H %ct"
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    OUTPUT_VARIABLE git_commit
+    OUTPUT_STRIP_TRAILING_WHITESPACE
+    ERROR_VARIABLE git_error
+    ERROR_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE git_status)
+  if(git_status STREQUAL "0" AND git_commit MATCHES "^([0-9a-f]+) (.*)$")
+    set(sieve_commit "commit ${CMAKE_MATCH_1}")
+    set(sieve_source_date_epoch "${CMAKE_MATCH_2}")
+  elseif(NOT git_error MATCHES "not a git repository")
+    # A checkout that git will not read, such as one that another user owns
+    # ("dubious ownership"), is still this project's checkout: its release
+    # would carry the time it is made, which no rebuild could match.
+    message(FATAL_ERROR "git cannot give the commit's time in "
+      "${PROJECT_SOURCE_DIR}, which dates the release (status ${git_status}):\n"
+      "${git_error}\n"
+      "Set SOURCE_DATE_EPOCH to the release's time (such as the commit's, "
+      "git log -1 --format=%ct), or, where git refuses a checkout that "
+      "another user owns and you trust it, add it to git's safe.directory "
+      "as git says.")
   endif()
-  if(NOT Git_FOUND OR NOT git_status STREQUAL "0")
-    set(sieve_source_date_epoch "")
-    message(STATUS "Neither SOURCE_DATE_EPOCH, a source archive nor a git "
-      "commit: packages will carry the time they are made")
+endif()
+if(sieve_commit)
+  sieve_release_time_valid("${sieve_source_date_epoch}" valid)
+  if(NOT valid)
+    message(FATAL_ERROR "The time of ${sieve_commit}, "
+      "\"${sieve_source_date_epoch}\", which dates the release, is not a "
+      "whole number of seconds since 1970-01-01 00:00 UTC "
+      "${sieve_release_time_range}. Set SOURCE_DATE_EPOCH to one.")
   endif()
+elseif(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(sieve_source_date_epoch "")
+  message(STATUS "Neither SOURCE_DATE_EPOCH, a source archive nor a git "
+    "commit: packages will carry the time they are made")
 endif()
 
 if(NOT WIN32)

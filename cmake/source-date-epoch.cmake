@@ -7,13 +7,25 @@
 # which ends at 2147483647 (the PE time stamp, unsigned, goes further).
 # if(GREATER) compares any number of digits; math(EXPR) would overflow.
 
+# Whether TIME is a release time that the archives can hold.
+function(sieve_release_time_valid time result)
+  if("${time}" MATCHES "^[0-9]+$" AND NOT "${time}" GREATER 2147483647)
+    set(${result} ON PARENT_SCOPE)
+  else()
+    set(${result} OFF PARENT_SCOPE)
+  endif()
+endfunction()
+set(sieve_release_time_range "from 0 to 2147483647 (2038-01-19 03:14:07 UTC), \
+the times that the release archives can hold")
+
 if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
   unset(ENV{SOURCE_DATE_EPOCH})
-elseif(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$"
-    OR "$ENV{SOURCE_DATE_EPOCH}" GREATER 2147483647)
-  message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"$ENV{SOURCE_DATE_EPOCH}\", "
-    "which is not a whole number of seconds since 1970-01-01 00:00 UTC from "
-    "0 to 2147483647 (2038-01-19 03:14:07 UTC), the times that the release "
-    "archives can hold. Set it to one, such as the output of "
-    "git log -1 --format=%ct, or unset it to date the release by its commit.")
+else()
+  sieve_release_time_valid("$ENV{SOURCE_DATE_EPOCH}" valid)
+  if(NOT valid)
+    message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"$ENV{SOURCE_DATE_EPOCH}\", "
+      "which is not a whole number of seconds since 1970-01-01 00:00 UTC "
+      "${sieve_release_time_range}. Set it to one, such as the output of "
+      "git log -1 --format=%ct, or unset it to date the release by its commit.")
+  endif()
 endif()
