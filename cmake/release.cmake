@@ -194,6 +194,12 @@ set(CPACK_STRIP_FILES ON)
 # the package.
 set(CPACK_ERROR_ON_ABSOLUTE_INSTALL_DESTINATION ON)
 set(CPACK_VERBATIM_VARIABLES ON)
+# cpack takes a relative package folder from the folder it is run in, and
+# git archive runs in the source folder: it counts from the build folder.
+if(CPACK_PACKAGE_DIRECTORY AND NOT IS_ABSOLUTE "${CPACK_PACKAGE_DIRECTORY}")
+  cmake_path(ABSOLUTE_PATH CPACK_PACKAGE_DIRECTORY
+    BASE_DIRECTORY "${PROJECT_BINARY_DIR}" NORMALIZE)
+endif()
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/sha256sums.cmake)
 # What that script looks for in each archive, below its top folder.
 set(CPACK_SIEVE_PROGRAM "${sieve_bin_dir}/${PROJECT_NAME}${CMAKE_EXECUTABLE_SUFFIX}")
