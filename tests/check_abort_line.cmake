@@ -6,12 +6,15 @@
 #
 #   TEST_PROGRAM  the routine's GoogleTest program
 #   STRACE        strace, or empty
+#   READELF       readelf, or empty: a test program built with a sanitizer
+#                 is skipped
 #   MAX_LIMIT     the routine's largest limit
 
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/strace_usable.cmake)
 skip_unless_strace_traces("${STRACE}")
+skip_if_sanitized("${READELF}" "${TEST_PROGRAM}")
 
 include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
 set(trace_file ${CMAKE_CURRENT_BINARY_DIR}/abort-line.trace)

@@ -4,6 +4,9 @@
 #   STDBUF    given: the program runs under this stdbuf with an unbuffered
 #             stdout (-o0); where stdbuf cannot preload into the program,
 #             the test is skipped with the reason
+#   READELF   with STRACE, readelf or empty: a program built with a
+#             sanitizer, whose runtime's calls the trace would take for the
+#             program's own, is skipped
 #   NAME      the test's name, used for the files it leaves behind
 #   ARGS      command-line arguments, separated by blanks
 #   CLOSE     descriptors to close for the run, separated by blanks: any of
@@ -33,13 +36,15 @@ cmake_minimum_required(VERSION 3.25)
 
 separate_arguments(args NATIVE_COMMAND "${ARGS}")
 set(command ${EMULATOR} ${PROGRAM} ${args})
+include(${CMAKE_CURRENT_LIST_DIR}/strace_usable.cmake)
 if(DEFINED STDBUF)
   # stdbuf preloads a library of its own into the program. Where the loader
   # cannot (a program for another architecture than stdbuf's), it says so
-  # and runs the program with its stdout buffered, which is not this test.
+  # and runs the program with its stdout buffered, which is not this test;
+  # AddressSanitizer's runtime refuses to start after it.
   execute_process(COMMAND ${STDBUF} -o0 ${command}
     OUTPUT_QUIET ERROR_VARIABLE errors)
-  if(errors MATCHES "cannot be preloaded")
+  if(errors MATCHES "cannot be preloaded|runtime does not come first")
     string(STRIP "${errors}" errors)
     message("skipped: stdbuf cannot preload into ${PROGRAM}: ${errors}")
     return()
@@ -75,8 +80,8 @@ if(redirections)
 endif()
 
 if(DEFINED STRACE)
-  include(${CMAKE_CURRENT_LIST_DIR}/strace_usable.cmake)
   skip_unless_strace_traces("${STRACE}")
+  skip_if_sanitized("${READELF}" "${PROGRAM}")
   set(trace_file ${NAME}.trace)
   # An injected failure is limited with -P to the calls on the program's
   # own stdout and stderr files: a dynamic program's loader closes files of

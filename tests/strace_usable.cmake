@@ -24,3 +24,23 @@ macro(skip_unless_strace_traces strace)
     return()
   endif()
 endmacro()
+
+# skip_if_sanitized(READELF PROGRAM): ends the script that calls it, with
+# "skipped: " and the reason, where PROGRAM carries a sanitizer's runtime,
+# as a shared library (g++) or linked in (clang++), however its flags were
+# given: the runtime writes, traces and checks of its own at start and exit,
+# which strace, the loader's preloading (stdbuf) and the tests that watch
+# the program's calls cannot tell from the program's. READELF may be empty.
+macro(skip_if_sanitized readelf program)
+  if(NOT "${readelf}" STREQUAL "")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C
+      ${readelf} --dynamic --syms --wide ${program}
+      OUTPUT_VARIABLE sanitizer_elf ERROR_QUIET)
+    string(REGEX MATCH "lib(a|hwa|l|m|t|ub)san[.]so[.0-9]*|__(a|hwa|l|m|t|ub)san_[a-z_]+"
+      sanitizer "${sanitizer_elf}")
+    if(sanitizer)
+      message("skipped: ${program} is built with a sanitizer (${sanitizer})")
+      return()
+    endif()
+  endif()
+endmacro()
