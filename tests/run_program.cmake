@@ -28,9 +28,10 @@
 #             write(2); without strace, or where it cannot trace, the test is
 #             skipped with the reason (it fails instead when the environment
 #             sets SIEVE_REQUIRE_TRACE)
-#   INJECT    with STRACE, a failure for strace to inject, for example
-#             "close:error=EIO"; it hits only calls on the program's stdout
-#             and stderr files, not those of the dynamic loader
+#   INJECT    with STRACE, failures for strace to inject, separated by
+#             blanks, for example "close:error=EIO"; they hit only calls on
+#             the program's stdout and stderr files, not those of the
+#             dynamic loader
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -89,8 +90,11 @@ if(DEFINED STRACE)
   # it is closed, so a run that checks that none follow traces everything.
   set(trace_options -qq -s 1024 -o ${trace_file})
   if(DEFINED INJECT)
-    list(APPEND trace_options -e inject=${INJECT}
-      -P ${stdout_file} -P ${stderr_file})
+    separate_arguments(injections UNIX_COMMAND "${INJECT}")
+    foreach(injection IN LISTS injections)
+      list(APPEND trace_options -e inject=${injection})
+    endforeach()
+    list(APPEND trace_options -P ${stdout_file} -P ${stderr_file})
   endif()
   set(command ${STRACE} ${trace_options} -- ${command})
 endif()
