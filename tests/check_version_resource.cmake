@@ -1,7 +1,8 @@
 # Checks what Windows reads of a program's version resource and manifest,
 # with the version_resource program (run by EMULATOR, if set): that the
-# program has both, that the version is the project's, and that the manifest
-# asks for no elevation and no UI access. The resource script says the rest.
+# program has both, that the version is the project's, that it names its
+# maker and licence, and that the manifest asks for no elevation and no UI
+# access.
 #
 #   READER       version_resource
 #   EMULATOR     runs READER, for example wine; may be empty
@@ -21,7 +22,14 @@ endif()
 message(STATUS "${PROGRAM}:\n${output}")
 
 string(REPLACE "\n" ";" lines "${output}")
+# What Explorer shows of the program's maker and licence, as the release
+# gives them, besides the version.
 foreach(line IN ITEMS "Fixed file version: ${VERSION}" "FileVersion: ${VERSION}"
+    "ProductVersion: ${VERSION}"
+    "CompanyName: The SieveOfEratosthenes developers"
+    "LegalCopyright: Copyright (c) 2026 The SieveOfEratosthenes developers. MIT licence."
+    "ProductName: SieveOfEratosthenes"
+    "OriginalFilename: SieveOfEratosthenes.exe"
     "Manifests: 1")
   if(NOT line IN_LIST lines)
     message(FATAL_ERROR "${PROGRAM}: no line \"${line}\" in what ${READER} read")
