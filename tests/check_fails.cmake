@@ -30,7 +30,11 @@ message("${output}")
 if(status STREQUAL "0")
   message(FATAL_ERROR "exit status 0, where a failure was expected:\n${output}")
 endif()
-if(NOT output MATCHES "${PATTERN}")
+# CMake wraps its messages at blanks, wherever a long path puts the line
+# ends, so the pattern may also match the output with each run of blanks
+# and line ends made one blank.
+string(REGEX REPLACE "[ \n]+" " " flattened "${output}")
+if(NOT output MATCHES "${PATTERN}" AND NOT flattened MATCHES "${PATTERN}")
   message(FATAL_ERROR "it failed (${status}), but said nothing that matches "
     "\"${PATTERN}\":\n${output}")
 endif()
