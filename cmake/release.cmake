@@ -28,6 +28,15 @@ elseif(Git_FOUND)
   if(git_status STREQUAL "0" AND git_commit MATCHES "^([0-9a-f]+) (.*)$")
     set(sieve_commit "commit ${CMAKE_MATCH_1}")
     set(sieve_source_date_epoch "${CMAKE_MATCH_2}")
+    # A new commit or checkout dates the build anew: git notes each move of
+    # HEAD in its log, so the build runs the configure step again.
+    execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --absolute-git-dir
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      OUTPUT_VARIABLE git_dir OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(EXISTS "${git_dir}/logs/HEAD")
+      set_property(DIRECTORY APPEND PROPERTY
+        CMAKE_CONFIGURE_DEPENDS "${git_dir}/logs/HEAD")
+    endif()
   elseif(NOT git_error MATCHES "not a git repository")
     # A checkout that git will not read, such as one that another user owns
     # ("dubious ownership"), is still this project's checkout: its release
