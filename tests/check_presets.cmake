@@ -5,7 +5,9 @@
 #   this host instead;
 # - that every configure preset that a test preset tests sets warnings as
 #   errors, itself or through a preset it inherits;
-# - that every workflow of such a configure preset runs its tests.
+# - that every workflow of such a configure preset runs its tests;
+# - that the Visual Studio configure and workflow presets are shown as
+#   untested.
 #
 #   SOURCE_DIR  the project's source tree
 #   WORK_DIR    a folder for the copy
@@ -172,4 +174,19 @@ foreach(i IN LISTS indices)
     message(FATAL_ERROR "the ${workflow} workflow builds the tested preset "
       "${configure} but has no test step")
   endif()
+endforeach()
+
+# The Visual Studio presets, which no machine here can run, say so where
+# they are listed: their configure and workflow presets' display names
+# start with "Untested".
+foreach(kind IN ITEMS configurePresets workflowPresets)
+  preset_indices(${kind})
+  foreach(i IN LISTS indices)
+    preset_member(name ${kind} ${i} name)
+    preset_member(shown ${kind} ${i} displayName)
+    if(name MATCHES "^(msvc|clang-cl)$" AND NOT shown MATCHES "^Untested")
+      message(FATAL_ERROR "the ${name} preset in ${kind} is shown as "
+        "\"${shown}\", which does not start with \"Untested\"")
+    endif()
+  endforeach()
 endforeach()

@@ -1,11 +1,12 @@
 # skip_unless_strace_traces(STRACE): ends the script that calls it, with
-# "skipped: " and the reason, where the strace given (may be empty) cannot
-# trace here; the test's SKIP_REGULAR_EXPRESSION takes that as a skip. Where
-# the environment sets SIEVE_REQUIRE_TRACE, as CI does, the script fails
-# instead. A macro, so that its return() ends the calling script.
+# "skipped: " and the reason, where the strace given (may be empty or
+# NOTFOUND) is missing or cannot trace here; the test's
+# SKIP_REGULAR_EXPRESSION takes that as a skip. Where the environment sets
+# SIEVE_REQUIRE_TRACE, as CI does, the script fails instead. A macro, so that its return() ends the calling script.
 macro(skip_unless_strace_traces strace)
   set(strace_unusable "")
-  if("${strace}" STREQUAL "")
+  # find_program leaves NAME-NOTFOUND where it finds nothing.
+  if("${strace}" STREQUAL "" OR "${strace}" MATCHES "-NOTFOUND$")
     set(strace_unusable "strace not found (Debian package strace)")
   else()
     execute_process(COMMAND ${strace} -qq -o /dev/null -- ${CMAKE_COMMAND} -E true
