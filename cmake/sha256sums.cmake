@@ -1,7 +1,8 @@
 # SHA256SUMS, the sha256sum line of every release archive in a folder, is
 # written anew by every step that makes an archive, so that it always lists
 # each archive there with its current sum, and nothing else. Each step first
-# checks that its archive holds the program. CPack runs this file after
+# checks that its archive holds the program, and writes the record of what
+# made it (build-record.cmake). CPack runs this file after
 # making each package (CPACK_POST_BUILD_SCRIPTS), and source-archive.cmake
 # includes it.
 
@@ -59,10 +60,14 @@ endfunction()
 # After a package: CPack has made it in its own staging folder, and copies it
 # to CPACK_PACKAGE_DIRECTORY only once this script has run.
 if(CPACK_PACKAGE_FILES)
+  include(${CMAKE_CURRENT_LIST_DIR}/build-record.cmake)
   foreach(archive IN LISTS CPACK_PACKAGE_FILES)
     sieve_check_packed("${archive}"
       "${CPACK_PACKAGE_FILE_NAME}/${CPACK_SIEVE_PROGRAM}"
       "${CPACK_TOPLEVEL_DIRECTORY}/packed")
+    cmake_path(GET archive FILENAME name)
+    sieve_write_build_record("${CPACK_PACKAGE_DIRECTORY}/${name}.buildinfo"
+      ${CPACK_SIEVE_MADE_WITH})
   endforeach()
   sieve_write_sha256sums("${CPACK_PACKAGE_DIRECTORY}" ${CPACK_PACKAGE_FILES})
 endif()

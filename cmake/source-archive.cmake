@@ -1,6 +1,7 @@
 # Makes the source archive of the commit checked out in SOURCE_DIR, with every
 # tracked file under one top folder, checks that it holds the program's
-# source, then writes SHA256SUMS for every archive in FOLDER.
+# source, writes the record of what made it beside it, then SHA256SUMS for
+# every archive in FOLDER.
 #
 #   GIT         git
 #   SOURCE_DIR  the git checkout
@@ -45,4 +46,7 @@ message(STATUS "${FOLDER}/${archive}")
 include(${CMAKE_CURRENT_LIST_DIR}/sha256sums.cmake)
 sieve_check_packed("${FOLDER}/${archive}" ${NAME}/SieveOfEratosthenes.cpp
   "${FOLDER}/${NAME}-packed")
+include(${CMAKE_CURRENT_LIST_DIR}/build-record.cmake)
+sieve_write_build_record("${FOLDER}/${archive}.buildinfo" "${GIT}"
+  "${GZIP_EXECUTABLE}")
 sieve_write_sha256sums("${FOLDER}")

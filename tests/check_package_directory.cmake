@@ -1,8 +1,9 @@
 # Checks that a relative CPACK_PACKAGE_DIRECTORY counts from the build
 # folder: a new build of SOURCE_DIR, configured with
 # -DCPACK_PACKAGE_DIRECTORY=packages, is packaged by cpack run in another
-# folder and, in a git checkout, given its source archive; both archives
-# and SHA256SUMS must land in the build folder's packages/.
+# folder and, in a git checkout, given its source archive; both archives,
+# the record of what made each, and SHA256SUMS must land in the build
+# folder's packages/.
 #
 #   SOURCE_DIR         the project's source tree
 #   CONFIGURE_OPTIONS  options that configure it as this build is
@@ -37,6 +38,26 @@ endif()
 foreach(file IN LISTS archives ITEMS SHA256SUMS)
   if(NOT EXISTS ${build}/packages/${file})
     message(FATAL_ERROR "${file} is not in ${build}/packages")
+  endif()
+endforeach()
+# Beside each archive, the record of what made it: where dpkg is, the
+# package of what packed it (CMake, or gzip for the source archive) among
+# the rest; elsewhere, a line that says it could not be read.
+find_program(DPKG dpkg)
+foreach(archive IN LISTS archives)
+  set(record ${build}/packages/${archive}.buildinfo)
+  if(NOT EXISTS ${record})
+    message(FATAL_ERROR "${archive} has no record of what made it beside it")
+  endif()
+  file(READ ${record} text)
+  set(packer cmake)
+  if(archive MATCHES "^${CPACK_PACKAGE_NAME}-${CPACK_PACKAGE_VERSION}[.]")
+    set(packer gzip)
+  endif()
+  if(DPKG AND NOT text MATCHES "\n${packer}:[a-z0-9]+ [^\n]+\n")
+    message(FATAL_ERROR "${record} does not name ${packer}'s package:\n${text}")
+  elseif(NOT DPKG AND NOT text MATCHES "No dpkg here")
+    message(FATAL_ERROR "${record} does not say that it could not read:\n${text}")
   endif()
 endforeach()
 file(STRINGS ${build}/packages/SHA256SUMS lines)
