@@ -210,6 +210,13 @@ if(CPACK_PACKAGE_DIRECTORY AND NOT IS_ABSOLUTE "${CPACK_PACKAGE_DIRECTORY}")
     BASE_DIRECTORY "${PROJECT_BINARY_DIR}" NORMALIZE)
 endif()
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/sha256sums.cmake)
+if(NOT WIN32)
+  # The Linux archive's own README, at its top; the Windows archive has
+  # README.txt there, installed with the program.
+  configure_file(linux/README.in README @ONLY)
+  set(CPACK_SIEVE_ARCHIVE_README ${PROJECT_BINARY_DIR}/README)
+  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/archive-readme.cmake)
+endif()
 
 # What goes into the archives' bytes, for the record that each package step
 # writes beside its archive (build-record.cmake): CMake and CPack with the
