@@ -10,7 +10,7 @@ find_package(Git QUIET)
 # below, which git fills in (the export-subst attribute in .gitattributes);
 # in a git checkout, git log gives it.
 set(sieve_archived_commit_time "$Format:%ct$")
-include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/source_date_epoch.cmake)
 set(sieve_commit "")
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(sieve_source_date_epoch "$ENV{SOURCE_DATE_EPOCH}")
@@ -178,7 +178,7 @@ install(CODE [[
 # that binutils' strip writes into a PE header; CPack sets it from
 # CPACK_SIEVE_SOURCE_DATE_EPOCH.
 set(CPACK_SIEVE_SOURCE_DATE_EPOCH "${sieve_source_date_epoch}")
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-config.cmake)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_config.cmake)
 
 if(NOT WIN32)
   # SieveOfEratosthenes-1.0.0-Linux-x86_64; Windows builds get CPack's win32.
@@ -215,11 +215,11 @@ if(NOT WIN32)
   # README.txt there, installed with the program.
   configure_file(linux/README.in README @ONLY)
   set(CPACK_SIEVE_ARCHIVE_README ${PROJECT_BINARY_DIR}/README)
-  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/archive-readme.cmake)
+  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/archive_readme.cmake)
 endif()
 
 # What goes into the archives' bytes, for the record that each package step
-# writes beside its archive (build-record.cmake): CMake and CPack with the
+# writes beside its archive (build_record.cmake): CMake and CPack with the
 # libarchive and zlib that CPack packs with, the compiler with its own
 # programs and the libraries that a static link takes in, and the binutils
 # that link, strip and compile the resources. Files that a toolchain does
@@ -266,6 +266,6 @@ if(Git_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
       -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
       -DNAME=${PROJECT_NAME}-${PROJECT_VERSION}
       -DFOLDER=${sieve_packages}
-      -P ${CMAKE_CURRENT_LIST_DIR}/source-archive.cmake
+      -P ${CMAKE_CURRENT_LIST_DIR}/source_archive.cmake
     VERBATIM)
 endif()

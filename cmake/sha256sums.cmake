@@ -2,8 +2,8 @@
 # written anew by every step that makes an archive, so that it always lists
 # each archive there with its current sum, and nothing else. Each step first
 # checks that its archive holds the program, and writes the record of what
-# made it (build-record.cmake). CPack runs this file after
-# making each package (CPACK_POST_BUILD_SCRIPTS), and source-archive.cmake
+# made it (build_record.cmake). CPack runs this file after
+# making each package (CPACK_POST_BUILD_SCRIPTS), and source_archive.cmake
 # includes it.
 
 # Writes FOLDER/SHA256SUMS for the .tar.gz and .zip files in FOLDER, sorted
@@ -60,7 +60,7 @@ endfunction()
 # After a package: CPack has made it in its own staging folder, and copies it
 # to CPACK_PACKAGE_DIRECTORY only once this script has run.
 if(CPACK_PACKAGE_FILES)
-  include(${CMAKE_CURRENT_LIST_DIR}/build-record.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/build_record.cmake)
   foreach(archive IN LISTS CPACK_PACKAGE_FILES)
     sieve_check_packed("${archive}"
       "${CPACK_PACKAGE_FILE_NAME}/${CPACK_SIEVE_PROGRAM}"

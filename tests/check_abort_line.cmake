@@ -12,7 +12,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/strace_usable.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/skips.cmake)
 skip_unless_strace_traces("${STRACE}")
 skip_if_sanitized("${READELF}" "${TEST_PROGRAM}")
 

@@ -33,7 +33,7 @@ endforeach()
 function(make_source_archive folder)
   run_checked(${CMAKE_COMMAND} "-DGIT=${GIT}" "-DSOURCE_DIR=${SOURCE_DIR}"
     "-DNAME=${SOURCE_NAME}" "-DFOLDER=${folder}"
-    -P ${CMAKE_CURRENT_LIST_DIR}/../cmake/source-archive.cmake)
+    -P ${CMAKE_CURRENT_LIST_DIR}/../cmake/source_archive.cmake)
 endfunction()
 if(GIT)
   make_source_archive(${WORK_DIR})

@@ -23,7 +23,7 @@ foreach(config IN ITEMS no maintainer)
     sh -c "umask 077 && exec \"$0\" \"$@\""
     ${CMAKE_COMMAND} "-DGIT=${GIT}" "-DSOURCE_DIR=${SOURCE_DIR}"
     "-DNAME=${NAME}" "-DFOLDER=${WORK_DIR}/${config}"
-    -P ${CMAKE_CURRENT_LIST_DIR}/../cmake/source-archive.cmake)
+    -P ${CMAKE_CURRENT_LIST_DIR}/../cmake/source_archive.cmake)
 endforeach()
 
 set(archive ${NAME}.tar.gz)

@@ -46,7 +46,7 @@ message(STATUS "${FOLDER}/${archive}")
 include(${CMAKE_CURRENT_LIST_DIR}/sha256sums.cmake)
 sieve_check_packed("${FOLDER}/${archive}" ${NAME}/SieveOfEratosthenes.cpp
   "${FOLDER}/${NAME}-packed")
-include(${CMAKE_CURRENT_LIST_DIR}/build-record.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/build_record.cmake)
 sieve_write_build_record("${FOLDER}/${archive}.buildinfo" "${GIT}"
   "${GZIP_EXECUTABLE}")
 sieve_write_sha256sums("${FOLDER}")

@@ -4,7 +4,7 @@
 # run and found again by the next one, which need not check it again.
 if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL ""
     OR NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "${CPACK_SIEVE_SOURCE_DATE_EPOCH}")
-  include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/source_date_epoch.cmake)
 endif()
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT CPACK_SIEVE_SOURCE_DATE_EPOCH STREQUAL "")
   set(ENV{SOURCE_DATE_EPOCH} "${CPACK_SIEVE_SOURCE_DATE_EPOCH}")
