@@ -28,7 +28,7 @@ set(private ${WORK_DIR}/private)
 file(MAKE_DIRECTORY ${private})
 file(CHMOD ${private} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
-include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../harness/run_checked.cmake)
 # What a multi-config build needs to build and install the configuration
 # under test; a single-config build has only the one it was configured for.
 set(config_option "")

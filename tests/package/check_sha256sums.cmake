@@ -24,7 +24,7 @@ file(WRITE ${WORK_DIR}/${other} "another archive")
 file(WRITE ${WORK_DIR}/SHA256SUMS
   "0000000000000000000000000000000000000000000000000000000000000000  Gone.tar.gz\n")
 
-include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../harness/run_checked.cmake)
 foreach(epoch IN ITEMS 1600000000 1700000000)
   run_checked(${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
     "${CPACK}" --config "${CPACK_CONFIG}" -C "${CONFIG}" -B "${WORK_DIR}")
@@ -33,7 +33,7 @@ endforeach()
 function(make_source_archive folder)
   run_checked(${CMAKE_COMMAND} "-DGIT=${GIT}" "-DSOURCE_DIR=${SOURCE_DIR}"
     "-DNAME=${SOURCE_NAME}" "-DFOLDER=${folder}"
-    -P ${CMAKE_CURRENT_LIST_DIR}/../cmake/source_archive.cmake)
+    -P ${CMAKE_CURRENT_LIST_DIR}/../../cmake/source_archive.cmake)
 endfunction()
 if(GIT)
   make_source_archive(${WORK_DIR})

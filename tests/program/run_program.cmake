@@ -37,7 +37,7 @@ cmake_minimum_required(VERSION 3.25)
 
 separate_arguments(args NATIVE_COMMAND "${ARGS}")
 set(command ${EMULATOR} ${PROGRAM} ${args})
-include(${CMAKE_CURRENT_LIST_DIR}/skips.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../harness/skips.cmake)
 if(DEFINED STDBUF)
   # stdbuf preloads a library of its own into the program. Where the loader
   # cannot (a program for another architecture than stdbuf's), it says so

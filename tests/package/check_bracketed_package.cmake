@@ -13,7 +13,7 @@ cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(folder "${WORK_DIR}/packages [v1]")
-include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../harness/run_checked.cmake)
 set(arguments "")
 foreach(argument IN ITEMS "${CPACK}" --config "${CPACK_CONFIG}" -C "${CONFIG}"
     -B "${folder}")

@@ -16,14 +16,14 @@ file(WRITE ${WORK_DIR}/no.gitconfig "")
 file(WRITE ${WORK_DIR}/maintainer.gitconfig
   "[tar]\n\tumask = user\n[tar \"tar.gz\"]\n\tcommand = gzip -1 -c\n")
 
-include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../harness/run_checked.cmake)
 foreach(config IN ITEMS no maintainer)
   run_checked(${CMAKE_COMMAND} -E env GIT_CONFIG_NOSYSTEM=1
     GIT_CONFIG_GLOBAL=${WORK_DIR}/${config}.gitconfig
     sh -c "umask 077 && exec \"$0\" \"$@\""
     ${CMAKE_COMMAND} "-DGIT=${GIT}" "-DSOURCE_DIR=${SOURCE_DIR}"
     "-DNAME=${NAME}" "-DFOLDER=${WORK_DIR}/${config}"
-    -P ${CMAKE_CURRENT_LIST_DIR}/../cmake/source_archive.cmake)
+    -P ${CMAKE_CURRENT_LIST_DIR}/../../cmake/source_archive.cmake)
 endforeach()
 
 set(archive ${NAME}.tar.gz)

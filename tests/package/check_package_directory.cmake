@@ -17,7 +17,7 @@ cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 set(build ${WORK_DIR}/build)
 file(MAKE_DIRECTORY ${WORK_DIR}/elsewhere)
-include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../harness/run_checked.cmake)
 run_checked(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${build} ${CONFIGURE_OPTIONS}
   -DBUILD_TESTING=OFF -DCPACK_PACKAGE_DIRECTORY=packages)
 run_checked(${CMAKE_COMMAND} --build ${build} --config "${CONFIG}")

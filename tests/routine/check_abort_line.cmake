@@ -8,23 +8,29 @@
 #   STRACE        strace, or empty
 #   READELF       readelf, or empty: a test program built with a sanitizer
 #                 is skipped
-#   MAX_LIMIT     the routine's largest limit
+#   SOURCE        the program's source, whose kMaxLimit is the routine's
+#                 largest limit
 
 cmake_minimum_required(VERSION 3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/skips.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../harness/skips.cmake)
 skip_unless_strace_traces("${STRACE}")
 skip_if_sanitized("${READELF}" "${TEST_PROGRAM}")
 
-include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../harness/run_checked.cmake)
 set(trace_file ${CMAKE_CURRENT_BINARY_DIR}/abort-line.trace)
 run_checked(${STRACE} -f -qq -s 1024 -e trace=write -o ${trace_file}
   -- ${TEST_PROGRAM} --gtest_filter=SieveOfEratosthenesDeathTest.*)
 
 file(READ ${trace_file} trace)
-math(EXPR first_above "${MAX_LIMIT} + 1")
+file(STRINGS "${SOURCE}" definition REGEX "^constexpr int kMaxLimit = [0-9]+;")
+if(NOT definition MATCHES "= ([0-9]+)")
+  message(FATAL_ERROR "${SOURCE} defines no kMaxLimit")
+endif()
+set(max_limit ${CMAKE_MATCH_1})
+math(EXPR first_above "${max_limit} + 1")
 foreach(limit IN ITEMS ${first_above} 2147483647)
-  set(line "SieveOfEratosthenes: limit ${limit} is above the largest supported limit ${MAX_LIMIT}\\n")
+  set(line "SieveOfEratosthenes: limit ${limit} is above the largest supported limit ${max_limit}\\n")
   string(LENGTH "${line}" length)
   math(EXPR length "${length} - 1") # the \n is one byte
   set(one_write "write(2, \"${line}\", ${length}) = ${length}")

@@ -16,7 +16,7 @@ cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 
-include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../harness/run_checked.cmake)
 # Each command runs with SOURCE_DATE_EPOCH set and empty. set(ENV{...} "")
 # would unset it.
 set(empty_epoch ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=)
