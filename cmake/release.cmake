@@ -143,7 +143,17 @@ else()
   endforeach()
 endif()
 
+# The installed files are listed as they are installed, each as its
+# install folder and name, in installed_files.txt in the build folder: the
+# tests and tools/release_check read the layout from there.
+set(sieve_installed_files "")
+function(sieve_list_installed folder name)
+  cmake_path(SET file NORMALIZE "${folder}/${name}")
+  set(sieve_installed_files "${sieve_installed_files}${file}\n" PARENT_SCOPE)
+endfunction()
+
 install(TARGETS SieveOfEratosthenes RUNTIME DESTINATION "${sieve_bin_dir}")
+sieve_list_installed("${sieve_bin_dir}" ${PROJECT_NAME}${CMAKE_EXECUTABLE_SUFFIX})
 if(WIN32)
   # Text files that Notepad opens with a double-click on every Windows: a
   # .txt name and CRLF line ends. The README is the Windows user's own, with
@@ -155,12 +165,18 @@ if(WIN32)
       @ONLY NEWLINE_STYLE CRLF)
     install(FILES ${PROJECT_BINARY_DIR}/${name}.txt
       DESTINATION "${sieve_doc_dir}")
+    sieve_list_installed("${sieve_doc_dir}" ${name}.txt)
   endforeach()
 else()
-  install(FILES README.md LICENSE NEWS DESTINATION "${sieve_doc_dir}")
   install(FILES ${PROJECT_BINARY_DIR}/SieveOfEratosthenes.1
     DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+  sieve_list_installed("${CMAKE_INSTALL_MANDIR}/man1" SieveOfEratosthenes.1)
+  foreach(document IN ITEMS README.md LICENSE NEWS)
+    install(FILES ${document} DESTINATION "${sieve_doc_dir}")
+    sieve_list_installed("${sieve_doc_dir}" ${document})
+  endforeach()
 endif()
+file(WRITE ${PROJECT_BINARY_DIR}/installed_files.txt "${sieve_installed_files}")
 
 install(CODE [[
   if(sieve_new_folder_count GREATER 0)
@@ -248,8 +264,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     list(APPEND CPACK_SIEVE_MADE_WITH "${path}")
   endforeach()
 endif()
-# What that script looks for in each archive, below its top folder.
-set(CPACK_SIEVE_PROGRAM "${sieve_bin_dir}/${PROJECT_NAME}${CMAKE_EXECUTABLE_SUFFIX}")
+# What that script looks for in each archive, below its top folder: the
+# program, the first of the installed files.
+string(REGEX REPLACE "\n.*" "" CPACK_SIEVE_PROGRAM "${sieve_installed_files}")
 include(CPack)
 
 # The source archive of the commit, in the packages' folder. Only a git

@@ -1,13 +1,13 @@
 # Installs a build under umask 077 into a new folder and checks where each
 # file lands and the mode of every file and folder there: folders that the
 # install makes are 755 and the program 755, other files 644, and a folder
-# that was there before keeps its mode.
+# that was there before keeps its mode. The files are those that the build
+# lists in its installed_files.txt, each as FOLDER/NAME, the program first;
+# a FOLDER may be absolute.
 #
 #   BUILD_DIR  the build to install
 #   CONFIG     its configuration, empty without a build type
 #   WORK_DIR   a folder of the test's own, emptied first
-#   FILES      the files that the install makes, as DESTINATION/NAME, the
-#              program first; a DESTINATION may be absolute
 #   ABSOLUTE   ON: instead of BUILD_DIR, a new build of SOURCE_DIR
 #              (configured with CONFIGURE_OPTIONS, such as the generator)
 #              whose install folders are absolute ones inside WORK_DIR; it
@@ -76,7 +76,7 @@ endfunction()
 set(existing private)
 set(expected "700 private")
 if(ABSOLUTE)
-  # The layout of FILES, but below an absolute folder.
+  # The usual layout, but below an absolute folder.
   set(absolute ${WORK_DIR}/absolute)
   set(BUILD_DIR ${WORK_DIR}/build)
   run_checked(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR} ${CONFIGURE_OPTIONS}
@@ -85,9 +85,15 @@ if(ABSOLUTE)
     -DCMAKE_INSTALL_MANDIR=${absolute}/share/man
     -DCMAKE_INSTALL_DOCDIR=${absolute}/share/doc/SieveOfEratosthenes)
   run_checked(${CMAKE_COMMAND} --build ${BUILD_DIR} ${config_option})
-  list(TRANSFORM FILES PREPEND ${absolute}/)
+  file(STRINGS ${BUILD_DIR}/installed_files.txt FILES)
+  foreach(file IN LISTS FILES)
+    if(NOT file MATCHES "^${absolute}/")
+      message(FATAL_ERROR "${BUILD_DIR} installs ${file}, not below ${absolute}")
+    endif()
+  endforeach()
   install_with(${private}/stage /usr)
 else()
+  file(STRINGS ${BUILD_DIR}/installed_files.txt FILES)
   install_with(stage /usr)
   install_with(stage-relative usr)
   # A prefix whose name holds what lists and patterns take apart, beside a
