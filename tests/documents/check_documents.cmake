@@ -13,7 +13,7 @@ set(named "")
 foreach(document IN ITEMS README.md doc/BUILDING.md doc/RELEASING.md
     doc/SieveOfEratosthenes.1.in bench/README.md linux/README.in
     windows/README.txt.in)
-  file(STRINGS "${SOURCE_DIR}/${document}" lines)
+  file(STRINGS "${SOURCE_DIR}/${document}" lines ENCODING UTF-8)
   set(number 0)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
