@@ -5,6 +5,38 @@
 # (doc/RELEASING.md). SHA256SUMS does not list the records: they describe
 # the machine that made an archive, not what a user downloads.
 
+# sieve_add_packing_files(FILES GNU_COMPILER): appends to the list FILES
+# the CMake and CPack that run this (with CPack's modules) and the
+# libarchive and zlib that CPack packs with, and, where GNU_COMPILER is not
+# empty, that compiler's own programs and the libraries that a static link
+# takes in. Asked at packaging time, so that no other build pays for it.
+# Files that a toolchain does not have are left out of the record.
+function(sieve_add_packing_files files gnu_compiler)
+  set(found "${CMAKE_COMMAND}" "${CMAKE_CPACK_COMMAND}"
+    "${CMAKE_ROOT}/Modules/CPack.cmake")
+  if(CMAKE_HOST_UNIX)
+    execute_process(COMMAND ldd "${CMAKE_CPACK_COMMAND}"
+      OUTPUT_VARIABLE libraries ERROR_QUIET)
+    string(REGEX MATCHALL "=> /[^ ]*/lib(archive|z)[.]so[^ ]*" libraries
+      "${libraries}")
+    list(TRANSFORM libraries REPLACE "^=> " "")
+    list(APPEND found ${libraries})
+  endif()
+  if(NOT gnu_compiler STREQUAL "")
+    foreach(option IN ITEMS -print-prog-name=cc1plus -print-prog-name=as
+        -print-prog-name=ld -print-file-name=libstdc++.a
+        -print-file-name=libgcc.a -print-file-name=libgcc_eh.a
+        -print-file-name=libc.a -print-file-name=libmsvcrt.a
+        -print-file-name=libkernel32.a -print-file-name=libmingw32.a
+        -print-file-name=libmingwex.a -print-file-name=libwinpthread.a)
+      execute_process(COMMAND "${gnu_compiler}" ${option}
+        OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+      list(APPEND found "${path}")
+    endforeach()
+  endif()
+  set(${files} ${${files}} ${found} PARENT_SCOPE)
+endfunction()
+
 # Writes RECORD for the files FILES... (programs, libraries, CMake's own
 # modules): each is followed to the file it names, and the Debian package
 # that holds it is looked up with dpkg, then its version with dpkg-query.

@@ -234,35 +234,15 @@ if(NOT WIN32)
   set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/archive_readme.cmake)
 endif()
 
-# What goes into the archives' bytes, for the record that each package step
-# writes beside its archive (build_record.cmake): CMake and CPack with the
-# libarchive and zlib that CPack packs with, the compiler with its own
-# programs and the libraries that a static link takes in, and the binutils
-# that link, strip and compile the resources. Files that a toolchain does
-# not have are left out of the record.
-set(CPACK_SIEVE_MADE_WITH "${CMAKE_COMMAND}" "${CMAKE_CPACK_COMMAND}"
-  "${CMAKE_ROOT}/Modules/CPack.cmake" "${CMAKE_CXX_COMPILER}"
-  "${CMAKE_LINKER}" "${CMAKE_STRIP}" "${CMAKE_RC_COMPILER}")
-if(CMAKE_HOST_UNIX)
-  execute_process(COMMAND ldd ${CMAKE_CPACK_COMMAND}
-    OUTPUT_VARIABLE libraries ERROR_QUIET)
-  string(REGEX MATCHALL "=> /[^ ]*/lib(archive|z)[.]so[^ ]*" libraries
-    "${libraries}")
-  list(TRANSFORM libraries REPLACE "^=> " "")
-  list(APPEND CPACK_SIEVE_MADE_WITH ${libraries})
-endif()
+# The toolchain whose versions go into the archives' bytes, for the record
+# that each package step writes beside its archive (build_record.cmake,
+# which adds CPack and what it and the compiler load and take in): the
+# compiler, and the binutils that link, strip and compile the resources.
+set(CPACK_SIEVE_TOOLCHAIN "${CMAKE_CXX_COMPILER}" "${CMAKE_LINKER}"
+  "${CMAKE_STRIP}" "${CMAKE_RC_COMPILER}")
+set(CPACK_SIEVE_GNU_COMPILER "")
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  foreach(program IN ITEMS cc1plus as ld)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-prog-name=${program}
-      OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    list(APPEND CPACK_SIEVE_MADE_WITH "${path}")
-  endforeach()
-  foreach(library IN ITEMS libstdc++.a libgcc.a libgcc_eh.a libc.a
-      libmsvcrt.a libkernel32.a libmingw32.a libmingwex.a libwinpthread.a)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}
-      OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    list(APPEND CPACK_SIEVE_MADE_WITH "${path}")
-  endforeach()
+  set(CPACK_SIEVE_GNU_COMPILER "${CMAKE_CXX_COMPILER}")
 endif()
 # What that script looks for in each archive, below its top folder: the
 # program, the first of the installed files.

@@ -61,13 +61,15 @@ endfunction()
 # to CPACK_PACKAGE_DIRECTORY only once this script has run.
 if(CPACK_PACKAGE_FILES)
   include(${CMAKE_CURRENT_LIST_DIR}/build_record.cmake)
+  set(made_with ${CPACK_SIEVE_TOOLCHAIN})
+  sieve_add_packing_files(made_with "${CPACK_SIEVE_GNU_COMPILER}")
   foreach(archive IN LISTS CPACK_PACKAGE_FILES)
     sieve_check_packed("${archive}"
       "${CPACK_PACKAGE_FILE_NAME}/${CPACK_SIEVE_PROGRAM}"
       "${CPACK_TOPLEVEL_DIRECTORY}/packed")
     cmake_path(GET archive FILENAME name)
     sieve_write_build_record("${CPACK_PACKAGE_DIRECTORY}/${name}.buildinfo"
-      ${CPACK_SIEVE_MADE_WITH})
+      ${made_with})
   endforeach()
   sieve_write_sha256sums("${CPACK_PACKAGE_DIRECTORY}" ${CPACK_PACKAGE_FILES})
 endif()
