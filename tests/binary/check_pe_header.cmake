@@ -26,6 +26,7 @@ function(header_field name result)
   set(${result} "${CMAKE_MATCH_1}" PARENT_SCOPE)
 endfunction()
 
+# Checks the version WHAT of the header, and keeps it in WHAT_version.
 function(check_version what expected)
   header_field(Major${what}Version major)
   header_field(Minor${what}Version minor)
@@ -34,6 +35,7 @@ function(check_version what expected)
     message(FATAL_ERROR "${PROGRAM}: ${what} version ${major}.${minor}, "
       "expected ${expected}")
   endif()
+  set(${what}_version "${major}.${minor}" PARENT_SCOPE)
 endfunction()
 
 check_version(Image ${IMAGE_VERSION})
@@ -76,11 +78,9 @@ endif()
 message(STATUS "${count} imported functions; newer than Windows XP: "
   "${needing}; so the program needs Windows ${needed}")
 foreach(what IN ITEMS Subsystem OSystem)
-  header_field(Major${what}Version major)
-  header_field(Minor${what}Version minor)
-  if("${major}.${minor}" VERSION_LESS needed)
+  if(${what}_version VERSION_LESS needed)
     message(FATAL_ERROR "${PROGRAM} imports ${needing}, so it needs Windows "
-      "${needed}, but its ${what} version is ${major}.${minor}")
+      "${needed}, but its ${what} version is ${${what}_version}")
   endif()
 endforeach()
 
