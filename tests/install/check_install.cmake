@@ -17,8 +17,10 @@
 # folder: twice with a relative DESTDIR, new there, once with --prefix /usr
 # and once with a relative prefix; then without DESTDIR, with a prefix whose
 # name holds ; [ ] * a blank and a letter outside ASCII, and with one
-# through a symbolic link and "..". With ABSOLUTE it is installed with an
-# absolute DESTDIR.
+# through a symbolic link and "..". Where the build has an absolute install
+# folder, which no prefix moves, the two installs without DESTDIR are left
+# out. With ABSOLUTE it is installed with an absolute DESTDIR. Nothing is
+# installed anywhere but inside WORK_DIR.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -40,36 +42,45 @@ endif()
 # the mode that each file must have, as "MODE PATH" with PATH relative to
 # WORK_DIR, to the list `expected`. LANDS_IN, if given, is where the prefix
 # really is, relative to the private folder: a path through a symbolic link
-# that .. follows is not where it reads. A ; in a path is kept as \; in the
-# list.
+# that .. follows is not where it reads. A ; in a path is kept as %3B in the
+# list. Where a file would land outside the private folder, the script
+# stops before it installs anything.
 function(install_with destdir prefix)
+  set(lands_in "${prefix}")
+  if(ARGC GREATER 2)
+    set(lands_in "${ARGV2}")
+  endif()
+  set(mode 755)
+  foreach(file IN LISTS FILES)
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${lands_in}")
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${private} NORMALIZE)
+    cmake_path(GET file RELATIVE_PART file)
+    set(file "${destdir}/${file}")
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${private} NORMALIZE)
+    cmake_path(IS_PREFIX private "${file}" NORMALIZE inside)
+    if(NOT inside)
+      message(FATAL_ERROR "an install with DESTDIR \"${destdir}\" and prefix "
+        "\"${prefix}\" would put ${file} outside ${private}")
+    endif()
+    cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${WORK_DIR})
+    string(REPLACE ";" "%3B" file "${file}")
+    list(APPEND expected "${mode} ${file}")
+    set(mode 644)
+    # Every folder above the file, up to one that was there before, is new;
+    # the private folder, at the latest, was.
+    cmake_path(GET file PARENT_PATH folder)
+    while(NOT folder IN_LIST existing AND NOT folder STREQUAL "")
+      list(APPEND expected "755 ${folder}")
+      cmake_path(GET folder PARENT_PATH folder)
+    endwhile()
+  endforeach()
+
   set(ENV{DESTDIR} "${destdir}")
   # Relative paths start in the private folder.
   run_checked(sh -c "umask 077 && exec \"$0\" \"$@\""
     ${CMAKE_COMMAND} --install ${BUILD_DIR} ${config_option} --prefix "${prefix}"
     WORKING_DIRECTORY ${private})
   unset(ENV{DESTDIR})
-  if(ARGC GREATER 2)
-    set(prefix "${ARGV2}")
-  endif()
-  set(mode 755)
-  foreach(file IN LISTS FILES)
-    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${prefix}")
-    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${private} NORMALIZE)
-    cmake_path(GET file RELATIVE_PART file)
-    set(file "${destdir}/${file}")
-    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${private} NORMALIZE)
-    cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${WORK_DIR})
-    string(REPLACE ";" "%3B" file "${file}")
-    list(APPEND expected "${mode} ${file}")
-    set(mode 644)
-    # Every folder above the file, up to one that was there before, is new.
-    cmake_path(GET file PARENT_PATH folder)
-    while(NOT folder IN_LIST existing)
-      list(APPEND expected "755 ${folder}")
-      cmake_path(GET folder PARENT_PATH folder)
-    endwhile()
-  endforeach()
   set(expected "${expected}" PARENT_SCOPE)
 endfunction()
 
@@ -87,7 +98,8 @@ if(ABSOLUTE)
   run_checked(${CMAKE_COMMAND} --build ${BUILD_DIR} ${config_option})
   file(STRINGS ${BUILD_DIR}/installed_files.txt FILES ENCODING UTF-8)
   foreach(file IN LISTS FILES)
-    if(NOT file MATCHES "^${absolute}/")
+    cmake_path(IS_PREFIX absolute "${file}" NORMALIZE below)
+    if(NOT below)
       message(FATAL_ERROR "${BUILD_DIR} installs ${file}, not below ${absolute}")
     endif()
   endforeach()
@@ -96,21 +108,35 @@ else()
   file(STRINGS ${BUILD_DIR}/installed_files.txt FILES ENCODING UTF-8)
   install_with(stage /usr)
   install_with(stage-relative usr)
-  # A prefix whose name holds what lists and patterns take apart, beside a
-  # private folder whose name is its start; and one through a symbolic link
-  # and .., which lands where the kernel resolves it, beside the link's
-  # target.
-  foreach(folder IN ITEMS keep deep deep/one deep/one/two)
-    file(MAKE_DIRECTORY ${private}/${folder})
-    file(CHMOD ${private}/${folder} DIRECTORY_PERMISSIONS
-      OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-    list(APPEND existing private/${folder})
-    list(APPEND expected "700 private/${folder}")
+  # An absolute install folder (as Nix and some ebuilds give them) ignores
+  # the prefix: without DESTDIR, it would be installed onto this machine.
+  set(absolute_folder "")
+  foreach(file IN LISTS FILES)
+    if(IS_ABSOLUTE "${file}")
+      cmake_path(GET file PARENT_PATH absolute_folder)
+      break()
+    endif()
   endforeach()
-  file(CREATE_LINK deep/one/two ${private}/link SYMBOLIC)
-  list(APPEND expected "777 private/link")
-  install_with("" "${private}/keep;new [v1]*ü")
-  install_with("" link/../newdir deep/one/newdir)
+  if(absolute_folder)
+    message(STATUS "${BUILD_DIR} installs into the absolute folder "
+      "${absolute_folder}: it is installed with DESTDIR only")
+  else()
+    # A prefix whose name holds what lists and patterns take apart, beside
+    # a private folder whose name is its start; and one through a symbolic
+    # link and .., which lands where the kernel resolves it, beside the
+    # link's target.
+    foreach(folder IN ITEMS keep deep deep/one deep/one/two)
+      file(MAKE_DIRECTORY ${private}/${folder})
+      file(CHMOD ${private}/${folder} DIRECTORY_PERMISSIONS
+        OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+      list(APPEND existing private/${folder})
+      list(APPEND expected "700 private/${folder}")
+    endforeach()
+    file(CREATE_LINK deep/one/two ${private}/link SYMBOLIC)
+    list(APPEND expected "777 private/link")
+    install_with("" "${private}/keep;new [v1]*ü")
+    install_with("" link/../newdir deep/one/newdir)
+  endif()
 endif()
 
 execute_process(COMMAND find private -printf "%m %p\\n"
