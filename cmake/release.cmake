@@ -225,6 +225,9 @@ if(CPACK_PACKAGE_DIRECTORY AND NOT IS_ABSOLUTE "${CPACK_PACKAGE_DIRECTORY}")
   cmake_path(ABSOLUTE_PATH CPACK_PACKAGE_DIRECTORY
     BASE_DIRECTORY "${PROJECT_BINARY_DIR}" NORMALIZE)
 endif()
+# CPack's archive generators, whose packages the scripts below check, give
+# a README and list in SHA256SUMS.
+set(CPACK_SIEVE_ARCHIVE_GENERATORS 7Z TBZ2 TGZ TXZ TZ TZST ZIP)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/sha256sums.cmake)
 if(NOT WIN32)
   # The Linux archive's own README, at its top; the Windows archive has
