@@ -11,9 +11,17 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${GIT} status --porcelain --untracked-files=no
+# git's reason, where it gives one, is shown in English, as ours is.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C
+    ${GIT} status --porcelain --untracked-files=no
   WORKING_DIRECTORY ${SOURCE_DIR}
-  OUTPUT_VARIABLE changes)
+  OUTPUT_VARIABLE changes ERROR_VARIABLE error RESULT_VARIABLE status)
+if(NOT status STREQUAL "0")
+  # Such as a checkout that another user owns: git says what to do.
+  message(FATAL_ERROR "git cannot read ${SOURCE_DIR}, whose HEAD the source "
+    "archive is made from (status ${status}):\n${error}")
+endif()
 if(NOT changes STREQUAL "")
   message(WARNING "The work tree has changes that the source archive, made "
     "from HEAD, does not hold:\n${changes}")
@@ -36,10 +44,12 @@ execute_process(
   COMMAND ${GZIP_EXECUTABLE} -9 -n
   WORKING_DIRECTORY ${SOURCE_DIR}
   OUTPUT_FILE "${FOLDER}/${archive}"
+  ERROR_VARIABLE error
   RESULTS_VARIABLE statuses)
 if(NOT statuses STREQUAL "0;0")
   file(REMOVE "${FOLDER}/${archive}")
-  message(FATAL_ERROR "git archive | gzip failed (exit statuses ${statuses})")
+  message(FATAL_ERROR "git archive | gzip failed (exit statuses ${statuses}):\n"
+    "${error}")
 endif()
 message(STATUS "${FOLDER}/${archive}")
 

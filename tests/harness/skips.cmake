@@ -45,3 +45,20 @@ macro(skip_if_sanitized readelf program)
     endif()
   endif()
 endmacro()
+
+# git_refusal(GIT DIR RESULT): sets RESULT to git's reason where git refuses
+# to read the checkout DIR, as one that another user owns ("dubious
+# ownership"), and to "" where it reads it. The tests that need git then
+# say so and leave out what needs it: with SOURCE_DATE_EPOCH set, such a
+# checkout builds and tests without git.
+function(git_refusal git dir result)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C
+      ${git} -C "${dir}" rev-parse --git-dir
+    OUTPUT_QUIET ERROR_VARIABLE error RESULT_VARIABLE status)
+  set(refusal "")
+  if(NOT status STREQUAL "0" AND error MATCHES "dubious ownership")
+    string(STRIP "${error}" error)
+    set(refusal "git refuses the checkout ${dir}: ${error}")
+  endif()
+  set(${result} "${refusal}" PARENT_SCOPE)
+endfunction()

@@ -10,6 +10,9 @@
 #   CONFIG             the configuration to build, empty without a build type
 #   CPACK              cpack
 #   SOURCE_ARCHIVE     ON where the build has the source_archive target
+#   GIT                with SOURCE_ARCHIVE, git: where it refuses the
+#                      checkout, the source archive is left out, and the
+#                      test says so
 #   WORK_DIR           a folder of the test's own, emptied first
 
 cmake_minimum_required(VERSION 3.25)
@@ -17,6 +20,15 @@ cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 set(build ${WORK_DIR}/build)
 file(MAKE_DIRECTORY ${WORK_DIR}/elsewhere)
+include(${CMAKE_CURRENT_LIST_DIR}/../harness/skips.cmake)
+if(SOURCE_ARCHIVE)
+  git_refusal("${GIT}" "${SOURCE_DIR}" refusal)
+  if(refusal)
+    message(STATUS "${refusal}\nThe source archive is left out.")
+    set(SOURCE_ARCHIVE OFF)
+  endif()
+endif()
+
 include(${CMAKE_CURRENT_LIST_DIR}/../harness/run_checked.cmake)
 run_checked(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${build} ${CONFIGURE_OPTIONS}
   -DBUILD_TESTING=OFF -DCPACK_PACKAGE_DIRECTORY=packages)

@@ -12,7 +12,9 @@
 #   CPACK_CONFIG  this build's CPackConfig.cmake
 #   CONFIG        the configuration to package, empty without a build type
 #   WORK_DIR      a folder of the test's own, emptied first
-#   GIT           git, or empty where this build makes no source archive
+#   GIT           git, or empty where this build makes no source archive;
+#                 where git refuses the checkout, the source archive is left
+#                 out, and the test says so
 #   SOURCE_DIR    with GIT, the git checkout
 #   SOURCE_NAME   with GIT, the source archive's name without .tar.gz
 
@@ -23,6 +25,15 @@ set(other Other-1.0-win32.zip)
 file(WRITE ${WORK_DIR}/${other} "another archive")
 file(WRITE ${WORK_DIR}/SHA256SUMS
   "0000000000000000000000000000000000000000000000000000000000000000  Gone.tar.gz\n")
+
+include(${CMAKE_CURRENT_LIST_DIR}/../harness/skips.cmake)
+if(GIT)
+  git_refusal("${GIT}" "${SOURCE_DIR}" refusal)
+  if(refusal)
+    message(STATUS "${refusal}\nThe source archive is left out.")
+    set(GIT "")
+  endif()
+endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/../harness/run_checked.cmake)
 foreach(epoch IN ITEMS 1600000000 1700000000)

@@ -2,7 +2,10 @@
 # git: made once with no git configuration and once with a global one that
 # sets tar.umask to the user's umask (077 here) and its own gzip command for
 # tar.gz, the two archives must be the same file, compressed by gzip at
-# level 9 with no name or time stamp in its header.
+# level 9 with no name or time stamp in its header. The user's
+# safe.directory entries, which let git read a checkout that another user
+# owns, are passed on to both; where git refuses the checkout all the same,
+# the test is skipped, saying so.
 #
 #   GIT         git
 #   SOURCE_DIR  the git checkout
@@ -15,6 +18,28 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(WRITE ${WORK_DIR}/no.gitconfig "")
 file(WRITE ${WORK_DIR}/maintainer.gitconfig
   "[tar]\n\tumask = user\n[tar \"tar.gz\"]\n\tcommand = gzip -1 -c\n")
+
+include(${CMAKE_CURRENT_LIST_DIR}/../harness/skips.cmake)
+git_refusal("${GIT}" "${SOURCE_DIR}" refusal)
+if(refusal)
+  message("skipped: ${refusal}")
+  return()
+endif()
+# Given as command-line configuration (GIT_CONFIG_COUNT), which git takes
+# for safe.directory, as it does the user's own.
+execute_process(COMMAND ${GIT} config --get-all safe.directory
+  OUTPUT_VARIABLE safe_directories)
+set(count 0)
+while(NOT safe_directories STREQUAL "")
+  string(FIND "${safe_directories}" "\n" end)
+  string(SUBSTRING "${safe_directories}" 0 ${end} safe_directory)
+  math(EXPR end "${end} + 1")
+  string(SUBSTRING "${safe_directories}" ${end} -1 safe_directories)
+  set(ENV{GIT_CONFIG_KEY_${count}} safe.directory)
+  set(ENV{GIT_CONFIG_VALUE_${count}} "${safe_directory}")
+  math(EXPR count "${count} + 1")
+endwhile()
+set(ENV{GIT_CONFIG_COUNT} ${count})
 
 include(${CMAKE_CURRENT_LIST_DIR}/../harness/run_checked.cmake)
 foreach(config IN ITEMS no maintainer)
