@@ -53,6 +53,7 @@ if(NOT statuses STREQUAL "0;0")
 endif()
 message(STATUS "${FOLDER}/${archive}")
 
+include(${CMAKE_CURRENT_LIST_DIR}/check_archive.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/sha256sums.cmake)
 sieve_check_packed("${FOLDER}/${archive}" ${NAME}/SieveOfEratosthenes.cpp
   "${FOLDER}/${NAME}-packed")

@@ -1,0 +1,86 @@
+# The release's packages: CPack's settings for the Linux and the Windows
+# archive, with the scripts that CPack runs around each package, and the
+# source_archive target. Packages are archives that are the same, byte for
+# byte, for every build of the same commit, whatever the machine's clock,
+# time zone, umask, locale or build folder.
+
+# The archives' file times come from SOURCE_DATE_EPOCH, and so does the time
+# that binutils' strip writes into a PE header; CPack sets it from
+# CPACK_SIEVE_SOURCE_DATE_EPOCH.
+set(CPACK_SIEVE_SOURCE_DATE_EPOCH "${sieve_source_date_epoch}")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_config.cmake)
+
+if(NOT WIN32)
+  # SieveOfEratosthenes-1.0.0-Linux-x86_64; Windows builds get CPack's win32.
+  set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
+endif()
+# A plain cpack makes the release archive alone: a .zip for Windows, a
+# .tar.gz otherwise.
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(CPACK_GENERATOR TGZ)
+endif()
+# The source archive is the source_archive target's: git archive of the
+# commit. CPack's package_source would pack the whole source folder, build
+# trees included, and without the commit's time, so it is not offered: the
+# target exists only where this file has its usual name.
+set(CPACK_SOURCE_OUTPUT_CONFIG_FILE
+  ${PROJECT_BINARY_DIR}/CMakeFiles/CPackSourceConfig-unused.cmake)
+set(CPACK_PACKAGE_VENDOR "${SIEVE_VENDOR}")
+set(CPACK_STRIP_FILES ON)
+# An absolute install folder would be installed onto this machine, not into
+# the package.
+set(CPACK_ERROR_ON_ABSOLUTE_INSTALL_DESTINATION ON)
+set(CPACK_VERBATIM_VARIABLES ON)
+# cpack takes a relative package folder from the folder it is run in, and
+# git archive runs in the source folder: it counts from the build folder.
+if(CPACK_PACKAGE_DIRECTORY AND NOT IS_ABSOLUTE "${CPACK_PACKAGE_DIRECTORY}")
+  cmake_path(ABSOLUTE_PATH CPACK_PACKAGE_DIRECTORY
+    BASE_DIRECTORY "${PROJECT_BINARY_DIR}" NORMALIZE)
+endif()
+# CPack's archive generators, whose packages the scripts below check, give
+# a README and list in SHA256SUMS.
+set(CPACK_SIEVE_ARCHIVE_GENERATORS 7Z TBZ2 TGZ TXZ TZ TZST ZIP)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/after_package.cmake)
+if(NOT WIN32)
+  # The Linux archive's own README, at its top; the Windows archive has
+  # README.txt there, installed with the program.
+  configure_file(linux/README.in README @ONLY)
+  set(CPACK_SIEVE_ARCHIVE_README ${PROJECT_BINARY_DIR}/README)
+  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/archive_readme.cmake)
+endif()
+
+# The toolchain whose versions go into the archives' bytes, for the record
+# that each package step writes beside its archive (build_record.cmake,
+# which adds CPack and what it and the compiler load and take in): the
+# compiler, and the binutils that link, strip and compile the resources.
+set(CPACK_SIEVE_TOOLCHAIN "${CMAKE_CXX_COMPILER}" "${CMAKE_LINKER}"
+  "${CMAKE_STRIP}" "${CMAKE_RC_COMPILER}")
+set(CPACK_SIEVE_GNU_COMPILER "")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(CPACK_SIEVE_GNU_COMPILER "${CMAKE_CXX_COMPILER}")
+endif()
+# What that script looks for in each archive, below its top folder: the
+# program, the first of the installed files.
+string(REGEX REPLACE "\n.*" "" CPACK_SIEVE_PROGRAM "${sieve_installed_files}")
+include(CPack)
+
+# The source archive of the commit, in the packages' folder. Only a git
+# checkout can make it.
+find_package(Git QUIET)
+if(Git_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+  if(CPACK_PACKAGE_DIRECTORY)
+    set(sieve_packages ${CPACK_PACKAGE_DIRECTORY})
+  else()
+    set(sieve_packages ${PROJECT_BINARY_DIR})
+  endif()
+  add_custom_target(source_archive
+    COMMAND ${CMAKE_COMMAND}
+      -DGIT=${GIT_EXECUTABLE}
+      -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+      -DNAME=${PROJECT_NAME}-${PROJECT_VERSION}
+      -DFOLDER=${sieve_packages}
+      -P ${CMAKE_CURRENT_LIST_DIR}/source_archive.cmake
+    VERBATIM)
+endif()
