@@ -15,11 +15,14 @@
 #include <unistd.h>
 #endif
 
-// Writes one line on standard error with a single write: stderr is
-// unbuffered, and a line in one piece is not torn apart by other writers to
-// the same stderr.
+// Writes one line on standard error with a single write, and at once: a
+// line in one piece is not torn apart by other writers to the same stderr,
+// and a line written through is not lost where the process ends without the
+// C runtime's clean-up, as it may after abort(). glibc leaves stderr
+// unbuffered; msvcrt buffers it where it is a file or a pipe.
 static void WriteErrorLine(const std::string &line) {
   static_cast<void>(std::fputs((line + '\n').c_str(), stderr));
+  static_cast<void>(std::fflush(stderr));
 }
 
 // The mark table lives on the stack, so its size is capped: 65,536 cells of

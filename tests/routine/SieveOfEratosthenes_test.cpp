@@ -14,6 +14,13 @@
 #include <streambuf>
 #include <string>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace {
 
 // A stream buffer that appends to a string without any buffer of its own and
@@ -223,6 +230,32 @@ TEST(SieveOfEratosthenesDeathTest, AboveLargestSupportedLimit) {
         },
         Aborted, c.message);
   }
+}
+
+// Ends the process at once, without the C runtime's clean-up, as a crash
+// during the shutdown that follows abort() ends it: what stderr still holds
+// in its buffer is lost.
+extern "C" void EndAtOnce(int /*signal*/) {
+#ifdef _WIN32
+  TerminateProcess(GetCurrentProcess(), 3);
+#else
+  std::_Exit(3);
+#endif
+}
+
+// The message has reached stderr before the routine aborts, so a process
+// that ends at the abort, before any clean-up, still leaves it there.
+TEST(SieveOfEratosthenesDeathTest, MessageWrittenBeforeTheAbort) {
+  EXPECT_EXIT(
+      {
+        static_cast<void>(std::signal(SIGABRT, EndAtOnce));
+        ExitOnFirstByte sink;
+        std::cout.rdbuf(&sink);
+        SieveOfEratosthenes(kMaxLimit + 1);
+      },
+      testing::ExitedWithCode(3),
+      "SieveOfEratosthenes: limit 65536 is above the largest supported "
+      "limit 65535");
 }
 
 } // namespace
