@@ -1,7 +1,7 @@
 # Read by CPack after it has made each package (CPACK_POST_BUILD_SCRIPTS),
 # in its own staging folder, from which it copies the package to
 # CPACK_PACKAGE_DIRECTORY once this has run: checks an archive, writes the
-# record of what made the package beside it (build_record.cmake) and
+# record of what made the package beside it (toolchain_record.cmake) and
 # rewrites SHA256SUMS. CPack's other generators (DEB, RPM, STGZ, ...) make
 # packages of their own kinds, which are left to CPack: they are not checked
 # here, and SHA256SUMS, which lists the archives, leaves them out.
@@ -12,9 +12,9 @@ cmake_policy(VERSION 3.25)
 if(CPACK_PACKAGE_FILES)
   include(${CMAKE_CURRENT_LIST_DIR}/check_archive.cmake)
   include(${CMAKE_CURRENT_LIST_DIR}/sha256sums.cmake)
-  include(${CMAKE_CURRENT_LIST_DIR}/build_record.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/toolchain_record.cmake)
   set(made_with ${CPACK_SIEVE_TOOLCHAIN})
-  sieve_add_packing_files(made_with "${CPACK_SIEVE_GNU_COMPILER}")
+  sieve_add_packing_files(made_with "${CPACK_SIEVE_COMPILER}")
   set(top "")
   if(CPACK_INCLUDE_TOPLEVEL_DIRECTORY)
     set(top "${CPACK_PACKAGE_FILE_NAME}/")
@@ -27,8 +27,8 @@ if(CPACK_PACKAGE_FILES)
       list(APPEND archives "${package}")
     endif()
     cmake_path(GET package FILENAME name)
-    sieve_write_build_record("${CPACK_PACKAGE_DIRECTORY}/${name}.buildinfo"
-      ${made_with})
+    sieve_write_toolchain_record(
+      "${CPACK_PACKAGE_DIRECTORY}/${name}.toolchain.txt" ${made_with})
   endforeach()
   if(archives)
     sieve_write_sha256sums("${CPACK_PACKAGE_DIRECTORY}" ${archives})

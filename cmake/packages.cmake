@@ -51,15 +51,35 @@ if(NOT WIN32)
   set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/archive_readme.cmake)
 endif()
 
-# The toolchain whose versions go into the archives' bytes, for the record
-# that each package step writes beside its archive (build_record.cmake,
-# which adds CPack and what it and the compiler load and take in): the
-# compiler, and the binutils that link, strip and compile the resources.
-set(CPACK_SIEVE_TOOLCHAIN "${CMAKE_CXX_COMPILER}" "${CMAKE_LINKER}"
-  "${CMAKE_STRIP}" "${CMAKE_RC_COMPILER}")
-set(CPACK_SIEVE_GNU_COMPILER "")
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  set(CPACK_SIEVE_GNU_COMPILER "${CMAKE_CXX_COMPILER}")
+# The toolchain whose files go into the archives' bytes, for the record
+# that each package step writes beside its archive (toolchain_record.cmake,
+# which adds CPack and what it and the compiler run and take in): the
+# compiler, and the binutils that link, strip and compile the resources,
+# with the preprocessor that windres runs, TARGET-gcc as windres finds it on
+# PATH, whichever compiler the alternatives system makes that.
+# A tool named without its folder is found as the build finds it, on PATH.
+set(CPACK_SIEVE_TOOLCHAIN "")
+set(tools "${CMAKE_CXX_COMPILER}" "${CMAKE_LINKER}" "${CMAKE_STRIP}")
+if(CMAKE_RC_COMPILER)
+  list(APPEND tools "${CMAKE_RC_COMPILER}")
+  cmake_path(GET CMAKE_RC_COMPILER FILENAME rc_compiler)
+  if(rc_compiler MATCHES "^(.*-)windres")
+    list(APPEND tools ${CMAKE_MATCH_1}gcc)
+  endif()
+endif()
+foreach(tool IN LISTS tools)
+  if(NOT IS_ABSOLUTE "${tool}")
+    unset(found_tool)
+    find_program(found_tool "${tool}" NO_CACHE)
+    set(tool "${found_tool}")
+  endif()
+  list(APPEND CPACK_SIEVE_TOOLCHAIN "${tool}")
+endforeach()
+# GCC and Clang say which programs they run and which libraries a static
+# link takes in.
+set(CPACK_SIEVE_COMPILER "")
+if(CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
+  set(CPACK_SIEVE_COMPILER "${CMAKE_CXX_COMPILER}")
 endif()
 # What that script looks for in each archive, below its top folder: the
 # program, the first of the installed files.

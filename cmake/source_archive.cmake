@@ -57,7 +57,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/check_archive.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/sha256sums.cmake)
 sieve_check_packed("${FOLDER}/${archive}" ${NAME}/SieveOfEratosthenes.cpp
   "${FOLDER}/${NAME}-packed")
-include(${CMAKE_CURRENT_LIST_DIR}/build_record.cmake)
-sieve_write_build_record("${FOLDER}/${archive}.buildinfo" "${GIT}"
+include(${CMAKE_CURRENT_LIST_DIR}/toolchain_record.cmake)
+sieve_write_toolchain_record("${FOLDER}/${archive}.toolchain.txt" "${GIT}"
   "${GZIP_EXECUTABLE}")
 sieve_write_sha256sums("${FOLDER}")

@@ -57,7 +57,7 @@ endforeach()
 # the rest; elsewhere, a line that says it could not be read.
 find_program(DPKG dpkg)
 foreach(archive IN LISTS archives)
-  set(record ${build}/packages/${archive}.buildinfo)
+  set(record ${build}/packages/${archive}.toolchain.txt)
   if(NOT EXISTS ${record})
     message(FATAL_ERROR "${archive} has no record of what made it beside it")
   endif()

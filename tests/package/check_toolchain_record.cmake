@@ -1,0 +1,138 @@
+# Checks the record of what made this build's archive, as cpack writes it
+# beside the archive: where dpkg is, every line names an installed package
+# as package:architecture version, just as dpkg-query gives it; no file is
+# left in no package; and the record names, as the tools themselves say
+# which files they read:
+#   - the package of every header that the compiler reads for the
+#     program's source (COMPILER -M);
+#   - with RC_COMPILER, the package of the preprocessor that windres says
+#     that it runs (windres -v);
+#   - every package that PACKAGES names (patterns of package names).
+# Where there is no dpkg, the record must say so.
+#
+#   CPACK         cpack
+#   CPACK_CONFIG  this build's CPackConfig.cmake
+#   CONFIG        the configuration to package, empty without a build type
+#   COMPILER      the C++ compiler
+#   SOURCE        the program's source
+#   RC_COMPILER   windres, or empty
+#   PACKAGES      patterns of package names, such as cmake;libc6-dev
+#   WORK_DIR      a folder of the test's own, emptied first
+
+cmake_minimum_required(VERSION 3.25)
+
+file(REMOVE_RECURSE ${WORK_DIR})
+include(${CMAKE_CURRENT_LIST_DIR}/../harness/run_checked.cmake)
+run_checked("${CPACK}" --config "${CPACK_CONFIG}" -C "${CONFIG}" -B "${WORK_DIR}")
+include(${CPACK_CONFIG})
+if(CPACK_GENERATOR STREQUAL "ZIP")
+  set(archive ${CPACK_PACKAGE_FILE_NAME}.zip)
+else()
+  set(archive ${CPACK_PACKAGE_FILE_NAME}.tar.gz)
+endif()
+set(record ${WORK_DIR}/${archive}.toolchain.txt)
+if(NOT EXISTS ${record})
+  message(FATAL_ERROR "no record of what made ${archive} beside it")
+endif()
+file(STRINGS ${record} lines ENCODING UTF-8)
+
+find_program(DPKG dpkg)
+find_program(DPKG_QUERY dpkg-query)
+if(NOT DPKG OR NOT DPKG_QUERY)
+  if(NOT lines MATCHES "No dpkg here")
+    message(FATAL_ERROR "${record} does not say that it could not read the packages")
+  endif()
+  return()
+endif()
+
+set(listed "")
+set(names "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^#")
+    if(line MATCHES "^# In no package: ")
+      message(FATAL_ERROR "${record}: ${line}")
+    endif()
+  elseif(line MATCHES "^(([a-z0-9][a-z0-9+.-]+):[a-z0-9-]+) [^ ]+$")
+    list(APPEND listed "${CMAKE_MATCH_1}")
+    list(APPEND names "${CMAKE_MATCH_2}")
+  else()
+    message(FATAL_ERROR "${record}: not package:architecture version: ${line}")
+  endif()
+endforeach()
+
+# The versions, as dpkg-query gives them.
+execute_process(COMMAND ${DPKG_QUERY} -W "-f=\${Package}:\${Architecture} \${Version}\n"
+    ${listed}
+  OUTPUT_VARIABLE queried RESULT_VARIABLE status)
+string(REGEX MATCHALL "[^\n]+" queried "${queried}")
+list(SORT queried)
+set(recorded "${lines}")
+list(FILTER recorded EXCLUDE REGEX "^#")
+list(SORT recorded)
+if(NOT status STREQUAL "0" OR NOT recorded STREQUAL queried)
+  list(JOIN queried "\n  " queried)
+  message(FATAL_ERROR "${record} does not give the versions that dpkg-query "
+    "gives (status ${status}):\n  ${queried}")
+endif()
+
+# The packages of FILES..., as dpkg -S names them, without architectures,
+# into the list `wanted`.
+function(want_packages_of what)
+  set(real "")
+  foreach(file IN LISTS ARGN)
+    file(REAL_PATH "${file}" file)
+    list(APPEND real "${file}")
+  endforeach()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${DPKG} -S ${real}
+    OUTPUT_VARIABLE owners RESULT_VARIABLE status)
+  string(REGEX MATCHALL "[^\n]+" owners "${owners}")
+  list(FILTER owners EXCLUDE REGEX "^diversion ")
+  list(TRANSFORM owners REPLACE "(:[a-z0-9-]+)?(, .*)?: .*$" "")
+  list(REMOVE_DUPLICATES owners)
+  if(NOT status STREQUAL "0" OR NOT owners)
+    message(FATAL_ERROR "dpkg -S places not all of ${what} (${status}): ${real}")
+  endif()
+  message(STATUS "${what}: ${owners}")
+  set(wanted ${wanted} ${owners} PARENT_SCOPE)
+endfunction()
+
+set(wanted "")
+execute_process(COMMAND ${COMPILER} -M -x c++ -std=c++17 ${SOURCE}
+  OUTPUT_VARIABLE dependencies RESULT_VARIABLE status)
+if(NOT status STREQUAL "0")
+  message(FATAL_ERROR "${COMPILER} -M ${SOURCE} failed (${status})")
+endif()
+string(REGEX REPLACE "^[^:]*: *" "" dependencies "${dependencies}")
+string(REGEX MATCHALL "[^ \\\n]+" headers "${dependencies}")
+list(FILTER headers EXCLUDE REGEX "SieveOfEratosthenes[.]cpp$")
+want_packages_of("the headers of ${SOURCE}" ${headers})
+
+if(RC_COMPILER)
+  file(WRITE ${WORK_DIR}/empty.rc "")
+  execute_process(COMMAND ${RC_COMPILER} -v -J rc -O coff -o ${WORK_DIR}/empty.res
+    INPUT_FILE ${WORK_DIR}/empty.rc
+    OUTPUT_VARIABLE said ERROR_VARIABLE said)
+  if(NOT said MATCHES "Using `([^ ']+)")
+    message(FATAL_ERROR "${RC_COMPILER} -v names no preprocessor:\n${said}")
+  endif()
+  find_program(preprocessor ${CMAKE_MATCH_1} NO_CACHE REQUIRED)
+  want_packages_of("windres's preprocessor" ${preprocessor})
+endif()
+
+set(missing "")
+foreach(name IN LISTS wanted)
+  if(NOT name IN_LIST names)
+    list(APPEND missing "${name}")
+  endif()
+endforeach()
+foreach(pattern IN LISTS PACKAGES)
+  set(named "${names}")
+  list(FILTER named INCLUDE REGEX "^${pattern}$")
+  if(NOT named)
+    list(APPEND missing "${pattern}")
+  endif()
+endforeach()
+if(missing)
+  list(REMOVE_DUPLICATES missing)
+  message(FATAL_ERROR "${record} does not name ${missing}")
+endif()
