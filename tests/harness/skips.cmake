@@ -62,3 +62,14 @@ function(git_refusal git dir result)
   endif()
   set(${result} "${refusal}" PARENT_SCOPE)
 endfunction()
+
+# skip_if_git_refuses(GIT DIR): ends the script that calls it, with
+# "skipped: " and git's reason, where git refuses to read the checkout DIR.
+# A macro, so that its return() ends the calling script.
+macro(skip_if_git_refuses git dir)
+  git_refusal("${git}" "${dir}" git_refused)
+  if(git_refused)
+    message("skipped: ${git_refused}")
+    return()
+  endif()
+endmacro()

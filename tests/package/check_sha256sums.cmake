@@ -1,12 +1,13 @@
 # Checks that every step that makes an archive keeps SHA256SUMS in its
-# folder current. Into a folder that already holds another archive, and a
+# folder current and sorted. Into a folder that already holds two other
+# archives, whose names sort before and after this project's, and a
 # SHA256SUMS with a line for an archive that is gone, cpack packages this
 # build twice, with two release times, so that the second package replaces
 # the first with other bytes; then the source archive is made, last, as the
-# release steps make it. SHA256SUMS must then list exactly the archives in
-# the folder, each with its sum as it is now. Then the source archive is
-# made in a folder whose name holds [ ] * and ?, beside another archive:
-# SHA256SUMS there must list both.
+# release steps make it. After each step SHA256SUMS must list exactly the
+# archives in the folder, sorted, each with its sum as it is now. Then the
+# source archive is made in a folder whose name holds [ ] * and ?, beside
+# the other two: SHA256SUMS there must list all three.
 #
 #   CPACK         cpack
 #   CPACK_CONFIG  this build's CPackConfig.cmake
@@ -21,8 +22,10 @@
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${WORK_DIR})
-set(other Other-1.0-win32.zip)
-file(WRITE ${WORK_DIR}/${other} "another archive")
+set(others Other-1.0-win32.zip Zebra-2.0.tar.gz)
+foreach(other IN LISTS others)
+  file(WRITE ${WORK_DIR}/${other} "another archive")
+endforeach()
 file(WRITE ${WORK_DIR}/SHA256SUMS
   "0000000000000000000000000000000000000000000000000000000000000000  Gone.tar.gz\n")
 
@@ -36,19 +39,6 @@ if(GIT)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/../harness/run_checked.cmake)
-foreach(epoch IN ITEMS 1600000000 1700000000)
-  run_checked(${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
-    "${CPACK}" --config "${CPACK_CONFIG}" -C "${CONFIG}" -B "${WORK_DIR}")
-endforeach()
-# The source archive, made into FOLDER.
-function(make_source_archive folder)
-  run_checked(${CMAKE_COMMAND} "-DGIT=${GIT}" "-DSOURCE_DIR=${SOURCE_DIR}"
-    "-DNAME=${SOURCE_NAME}" "-DFOLDER=${folder}"
-    -P ${CMAKE_CURRENT_LIST_DIR}/../../cmake/source_archive.cmake)
-endfunction()
-if(GIT)
-  make_source_archive(${WORK_DIR})
-endif()
 
 # Checks that FOLDER/SHA256SUMS lists the archives NAMES..., sorted, each
 # with its sum.
@@ -68,16 +58,39 @@ function(check_sums folder)
   message(STATUS "${folder}/SHA256SUMS:\n${sums}")
 endfunction()
 
-file(GLOB archives RELATIVE ${WORK_DIR} ${WORK_DIR}/*.tar.gz ${WORK_DIR}/*.zip)
-list(LENGTH archives count)
-if(GIT AND NOT count EQUAL 3 OR NOT GIT AND NOT count EQUAL 2)
-  message(FATAL_ERROR "${WORK_DIR} holds ${archives}")
-endif()
-check_sums(${WORK_DIR} ${archives})
+# After a step: the folder holds COUNT archives, and SHA256SUMS lists them.
+function(check_folder count)
+  # The folder's name is no pattern.
+  string(REGEX REPLACE "([][*?])" "[\\1]" pattern "${WORK_DIR}")
+  file(GLOB archives RELATIVE ${WORK_DIR} "${pattern}/*.tar.gz" "${pattern}/*.zip")
+  list(LENGTH archives found)
+  if(NOT found EQUAL count)
+    message(FATAL_ERROR "${WORK_DIR} holds ${archives}, not ${count} archives")
+  endif()
+  check_sums(${WORK_DIR} ${archives})
+endfunction()
 
+# The first package sorts between the other two.
+foreach(epoch IN ITEMS 1600000000 1700000000)
+  run_checked(${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
+    "${CPACK}" --config "${CPACK_CONFIG}" -C "${CONFIG}" -B "${WORK_DIR}")
+  check_folder(3)
+endforeach()
+
+# The source archive, made into FOLDER.
+function(make_source_archive folder)
+  run_checked(${CMAKE_COMMAND} "-DGIT=${GIT}" "-DSOURCE_DIR=${SOURCE_DIR}"
+    "-DNAME=${SOURCE_NAME}" "-DFOLDER=${folder}"
+    -P ${CMAKE_CURRENT_LIST_DIR}/../../cmake/source_archive.cmake)
+endfunction()
 if(GIT)
+  make_source_archive(${WORK_DIR})
+  check_folder(4)
+
   set(odd "${WORK_DIR}/odd [v1]*?")
-  file(COPY ${WORK_DIR}/${other} DESTINATION "${odd}")
+  foreach(other IN LISTS others)
+    file(COPY ${WORK_DIR}/${other} DESTINATION "${odd}")
+  endforeach()
   make_source_archive("${odd}")
-  check_sums("${odd}" ${other} ${SOURCE_NAME}.tar.gz)
+  check_sums("${odd}" ${others} ${SOURCE_NAME}.tar.gz)
 endif()

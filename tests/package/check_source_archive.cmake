@@ -20,11 +20,7 @@ file(WRITE ${WORK_DIR}/maintainer.gitconfig
   "[tar]\n\tumask = user\n[tar \"tar.gz\"]\n\tcommand = gzip -1 -c\n")
 
 include(${CMAKE_CURRENT_LIST_DIR}/../harness/skips.cmake)
-git_refusal("${GIT}" "${SOURCE_DIR}" refusal)
-if(refusal)
-  message("skipped: ${refusal}")
-  return()
-endif()
+skip_if_git_refuses("${GIT}" "${SOURCE_DIR}")
 # Given as command-line configuration (GIT_CONFIG_COUNT), which git takes
 # for safe.directory, as it does the user's own.
 execute_process(COMMAND ${GIT} config --get-all safe.directory
