@@ -109,7 +109,8 @@ want_packages_of("the headers of ${SOURCE}" ${headers})
 
 if(RC_COMPILER)
   file(WRITE ${WORK_DIR}/empty.rc "")
-  execute_process(COMMAND ${RC_COMPILER} -v -J rc -O coff -o ${WORK_DIR}/empty.res
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C
+      ${RC_COMPILER} -v -J rc -O coff -o ${WORK_DIR}/empty.res
     INPUT_FILE ${WORK_DIR}/empty.rc
     OUTPUT_VARIABLE said ERROR_VARIABLE said)
   if(NOT said MATCHES "Using `([^ ']+)")
