@@ -96,15 +96,21 @@ function(want_packages_of what)
   set(wanted ${wanted} ${owners} PARENT_SCOPE)
 endfunction()
 
+# The compiler runs in the source's folder, so that the dependencies that
+# it lists are the source's name and the headers' paths, none of which
+# holds a blank.
 set(wanted "")
-execute_process(COMMAND ${COMPILER} -M -x c++ -std=c++17 ${SOURCE}
+cmake_path(GET SOURCE PARENT_PATH source_dir)
+cmake_path(GET SOURCE FILENAME source_name)
+execute_process(COMMAND ${COMPILER} -M -x c++ -std=c++17 ${source_name}
+  WORKING_DIRECTORY ${source_dir}
   OUTPUT_VARIABLE dependencies RESULT_VARIABLE status)
 if(NOT status STREQUAL "0")
   message(FATAL_ERROR "${COMPILER} -M ${SOURCE} failed (${status})")
 endif()
 string(REGEX REPLACE "^[^:]*: *" "" dependencies "${dependencies}")
 string(REGEX MATCHALL "[^ \\\n]+" headers "${dependencies}")
-list(FILTER headers EXCLUDE REGEX "SieveOfEratosthenes[.]cpp$")
+list(REMOVE_ITEM headers ${source_name})
 want_packages_of("the headers of ${SOURCE}" ${headers})
 
 if(RC_COMPILER)
