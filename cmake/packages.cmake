@@ -57,24 +57,15 @@ endif()
 # compiler, and the binutils that link, strip and compile the resources,
 # with the preprocessor that windres runs, TARGET-gcc as windres finds it on
 # PATH, whichever compiler the alternatives system makes that.
-# A tool named without its folder is found as the build finds it, on PATH.
-set(CPACK_SIEVE_TOOLCHAIN "")
-set(tools "${CMAKE_CXX_COMPILER}" "${CMAKE_LINKER}" "${CMAKE_STRIP}")
+set(CPACK_SIEVE_TOOLCHAIN "${CMAKE_CXX_COMPILER}" "${CMAKE_LINKER}"
+  "${CMAKE_STRIP}")
 if(CMAKE_RC_COMPILER)
-  list(APPEND tools "${CMAKE_RC_COMPILER}")
+  list(APPEND CPACK_SIEVE_TOOLCHAIN "${CMAKE_RC_COMPILER}")
   cmake_path(GET CMAKE_RC_COMPILER FILENAME rc_compiler)
   if(rc_compiler MATCHES "^(.*-)windres")
-    list(APPEND tools ${CMAKE_MATCH_1}gcc)
+    list(APPEND CPACK_SIEVE_TOOLCHAIN ${CMAKE_MATCH_1}gcc)
   endif()
 endif()
-foreach(tool IN LISTS tools)
-  if(NOT IS_ABSOLUTE "${tool}")
-    unset(found_tool)
-    find_program(found_tool "${tool}" NO_CACHE)
-    set(tool "${found_tool}")
-  endif()
-  list(APPEND CPACK_SIEVE_TOOLCHAIN "${tool}")
-endforeach()
 # GCC and Clang say which programs they run and which libraries a static
 # link takes in.
 set(CPACK_SIEVE_COMPILER "")

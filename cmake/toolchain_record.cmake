@@ -176,7 +176,8 @@ endfunction()
 
 # sieve_write_toolchain_record(RECORD FILES...): writes RECORD for the files
 # FILES... (programs, libraries, CMake's own modules), each followed to the
-# file that it names. Where a file cannot be placed in a package, or there
+# file that it names; a program named without its folder, as the build runs
+# it, is found on PATH. Where a file cannot be placed in a package, or there
 # is no dpkg, the record says so.
 function(sieve_write_toolchain_record record)
   find_program(SIEVE_DPKG dpkg)
@@ -186,7 +187,12 @@ function(sieve_write_toolchain_record record)
   if(SIEVE_DPKG AND SIEVE_DPKG_QUERY)
     sieve_read_installed_packages(${SIEVE_DPKG_QUERY})
     foreach(file IN LISTS ARGN)
-      if(NOT IS_ABSOLUTE "${file}" OR NOT EXISTS "${file}")
+      if(NOT IS_ABSOLUTE "${file}")
+        unset(found)
+        find_program(found "${file}" NO_CACHE)
+        set(file "${found}")
+      endif()
+      if(NOT EXISTS "${file}")
         continue()
       endif()
       file(REAL_PATH "${file}" real)
