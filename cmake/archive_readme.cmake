@@ -4,6 +4,7 @@
 # (DEB, RPM, STGZ, ...) have no such folder, and an install
 # (cmake --install) has no such file: its README is the project's, in the
 # documents' folder.
+
 # CPack reads this file with no policies set.
 cmake_policy(VERSION 3.25)
 

@@ -73,3 +73,14 @@ macro(skip_if_git_refuses git dir)
     return()
   endif()
 endmacro()
+
+# leave_out_if_git_refuses(GIT DIR VARIABLE): where git refuses to read the
+# checkout DIR, says so, and that the source archive is left out, and
+# empties VARIABLE, which names what the calling script would make it with.
+function(leave_out_if_git_refuses git dir variable)
+  git_refusal("${git}" "${dir}" refusal)
+  if(refusal)
+    message(STATUS "${refusal}\nThe source archive is left out.")
+    set(${variable} "" PARENT_SCOPE)
+  endif()
+endfunction()

@@ -31,11 +31,7 @@ file(WRITE ${WORK_DIR}/SHA256SUMS
 
 include(${CMAKE_CURRENT_LIST_DIR}/../harness/skips.cmake)
 if(GIT)
-  git_refusal("${GIT}" "${SOURCE_DIR}" refusal)
-  if(refusal)
-    message(STATUS "${refusal}\nThe source archive is left out.")
-    set(GIT "")
-  endif()
+  leave_out_if_git_refuses("${GIT}" "${SOURCE_DIR}" GIT)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/../harness/run_checked.cmake)
