@@ -38,21 +38,15 @@ elseif(Git_FOUND)
   elseif(NOT git_error MATCHES "not a git repository")
     # A checkout that git will not read, such as one that another user owns
     # ("dubious ownership"), is still this project's checkout: its release
-    # would carry the time it is made, which no rebuild could match. The
-    # command shown reads the commit's time all the same; the path is
-    # quoted for a POSIX shell.
-    string(REPLACE "'" "'\\''" quoted_source_dir "${PROJECT_SOURCE_DIR}")
-    set(quoted_source_dir "'${quoted_source_dir}'")
+    # would carry the time it is made, which no rebuild could match. git's
+    # reason is shown indented, which CMake prints as it is, without
+    # breaking its lines, so that the command git gives can be pasted.
+    string(REPLACE "\n" "\n  " git_error "  ${git_error}")
     message(FATAL_ERROR "git cannot give the commit's time in "
       "${PROJECT_SOURCE_DIR}, which dates the release (status ${git_status}):\n"
       "${git_error}\n"
-      "Set SOURCE_DATE_EPOCH to the release's time; this shell command sets "
-      "it to the commit's, even where git refuses a checkout that another "
-      "user owns:\n"
-      "    export SOURCE_DATE_EPOCH=\"$(git -c safe.directory=${quoted_source_dir} "
-      "-C ${quoted_source_dir} log -1 --format=%ct)\"\n"
-      "Or, where git refuses the checkout and you trust it, add it to git's "
-      "safe.directory as git says. Then configure again.")
+      "Do as git says, or set SOURCE_DATE_EPOCH to the release's time "
+      "instead; then configure again.")
   endif()
 endif()
 if(sieve_commit)
