@@ -1,6 +1,7 @@
-# Installing the program: where each file goes, the modes of the folders
-# that the install makes, and installed_files.txt, the list of what it
-# installs.
+# Installing the program: where each file goes, and installed_files.txt,
+# the list of what it installs. Files get modes of their own (644, and 755
+# for the program); the folders that the install makes follow the umask,
+# as with make install.
 include(GNUInstallDirs)
 
 if(WIN32)
@@ -10,61 +11,6 @@ if(WIN32)
 else()
   set(sieve_bin_dir ${CMAKE_INSTALL_BINDIR})
   set(sieve_doc_dir ${CMAKE_INSTALL_DOCDIR})
-endif()
-
-# Files are installed with modes of their own (644, and 755 for the
-# program), but the folders that the install makes pass through the umask:
-# under umask 077 they would be drwx------, in the archives too. So the
-# install notes the folders that are not there before it, and once done gives
-# them 755. Folders that were there before, such as ~/.local, are left alone.
-# A folder is named as file(INSTALL) names it: below the prefix unless it
-# is absolute, below the current folder (the install's binary folder) where
-# that is relative, and then with DESTDIR in front. The path is not
-# normalised, so that a symbolic link followed by .. is resolved by the
-# kernel, as for the install itself; and each path is kept whole in a
-# variable of its own, never in a list, which would split it at a ;.
-install(CODE [[
-  set(sieve_new_folder_count 0)
-  function(sieve_note_new_folders folder)
-    if(NOT IS_ABSOLUTE "${folder}")
-      set(folder "${CMAKE_INSTALL_PREFIX}/${folder}")
-    endif()
-    if(NOT IS_ABSOLUTE "${folder}")
-      set(folder "${CMAKE_CURRENT_BINARY_DIR}/${folder}")
-    endif()
-    if(NOT "$ENV{DESTDIR}" STREQUAL "")
-      # DESTDIR takes the place of a drive letter.
-      string(REGEX REPLACE "^[A-Za-z]:" "" folder "${folder}")
-      set(folder "$ENV{DESTDIR}${folder}")
-      if(NOT IS_ABSOLUTE "${folder}")
-        set(folder "${CMAKE_CURRENT_BINARY_DIR}/${folder}")
-      endif()
-    endif()
-    set(count ${sieve_new_folder_count})
-    while(NOT EXISTS "${folder}")
-      # A path that ends in . or .. names a folder further up, which the
-      # loop comes to by its own name.
-      if(NOT folder MATCHES "(^|/)[.][.]?/*$")
-        set(sieve_new_folder_${count} "${folder}" PARENT_SCOPE)
-        math(EXPR count "${count} + 1")
-      endif()
-      cmake_path(GET folder PARENT_PATH parent)
-      if(parent STREQUAL "" OR parent STREQUAL folder)
-        break()
-      endif()
-      set(folder "${parent}")
-    endwhile()
-    set(sieve_new_folder_count ${count} PARENT_SCOPE)
-  endfunction()
-]])
-if(WIN32)
-  install(CODE "sieve_note_new_folders(.)")
-else()
-  # Each quoted: a folder holding a ; is one folder.
-  foreach(folder IN ITEMS "${sieve_bin_dir}" "${sieve_doc_dir}"
-      "${CMAKE_INSTALL_MANDIR}/man1")
-    install(CODE "sieve_note_new_folders([==[${folder}]==])")
-  endforeach()
 endif()
 
 # The installed files are listed as they are installed, each as its
@@ -101,15 +47,3 @@ else()
   endforeach()
 endif()
 file(WRITE ${PROJECT_BINARY_DIR}/installed_files.txt "${sieve_installed_files}")
-
-install(CODE [[
-  if(sieve_new_folder_count GREATER 0)
-    math(EXPR last "${sieve_new_folder_count} - 1")
-    foreach(i RANGE ${last})
-      file(CHMOD "${sieve_new_folder_${i}}" DIRECTORY_PERMISSIONS
-        OWNER_READ OWNER_WRITE OWNER_EXECUTE
-        GROUP_READ GROUP_EXECUTE
-        WORLD_READ WORLD_EXECUTE)
-    endforeach()
-  endif()
-]])

@@ -50,6 +50,7 @@ if(NOT WIN32)
   set(CPACK_SIEVE_ARCHIVE_README ${PROJECT_BINARY_DIR}/README)
   set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/archive_readme.cmake)
 endif()
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/staged_folders.cmake)
 
 # The toolchain whose files go into the archives' bytes, for the record
 # that each package step writes beside its archive (toolchain_record.cmake,

@@ -1,9 +1,9 @@
 # Installs a build under umask 077 into a new folder and checks where each
-# file lands and the mode of every file and folder there: folders that the
-# install makes are 755 and the program 755, other files 644, and a folder
-# that was there before keeps its mode. The files are those that the build
-# lists in its installed_files.txt, each as FOLDER/NAME, the program first;
-# a FOLDER may be absolute.
+# file lands and the mode of every file and folder there: the program 755,
+# other files 644, and the folders that the install makes as the umask
+# says (700), while a folder that was there before keeps its mode. The
+# files are those that the build lists in its installed_files.txt, each as
+# FOLDER/NAME, the program first; a FOLDER may be absolute.
 #
 #   BUILD_DIR  the build to install
 #   CONFIG     its configuration, empty without a build type
@@ -20,11 +20,15 @@
 # through a symbolic link and "..". Where the build has an absolute install
 # folder, which no prefix moves, the two installs without DESTDIR are left
 # out. With ABSOLUTE it is installed with an absolute DESTDIR. Nothing is
-# installed anywhere but inside WORK_DIR.
+# installed anywhere but inside WORK_DIR: where an install folder climbs
+# out of it with .., the test is skipped, saying so. Paths are taken as the
+# install resolves them, so WORK_DIR may be reached through a symbolic link.
 
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+file(REAL_PATH ${WORK_DIR} WORK_DIR)
 # The folder above DESTDIR: private, as ~/.local/share may be.
 set(private ${WORK_DIR}/private)
 file(MAKE_DIRECTORY ${private})
@@ -43,9 +47,15 @@ endif()
 # WORK_DIR, to the list `expected`. LANDS_IN, if given, is where the prefix
 # really is, relative to the private folder: a path through a symbolic link
 # that .. follows is not where it reads. A ; in a path is kept as %3B in the
-# list. Where a file would land outside the private folder, the script
-# stops before it installs anything.
+# list. Each file's path is put together as the install does, the relative
+# parts on the folder that it runs in and DESTDIR put in front of the whole;
+# where a file would land outside the private folder, it installs nothing,
+# sets `outside`, and so do the calls after it.
+set(outside OFF)
 function(install_with destdir prefix)
+  if(outside)
+    return()
+  endif()
   set(lands_in "${prefix}")
   if(ARGC GREATER 2)
     set(lands_in "${ARGV2}")
@@ -53,14 +63,18 @@ function(install_with destdir prefix)
   set(mode 755)
   foreach(file IN LISTS FILES)
     cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${lands_in}")
-    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${private} NORMALIZE)
-    cmake_path(GET file RELATIVE_PART file)
-    set(file "${destdir}/${file}")
-    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${private} NORMALIZE)
-    cmake_path(IS_PREFIX private "${file}" NORMALIZE inside)
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${private})
+    if(NOT destdir STREQUAL "")
+      set(file "${destdir}${file}")
+      cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${private})
+    endif()
+    cmake_path(NORMAL_PATH file)
+    cmake_path(IS_PREFIX private "${file}" inside)
     if(NOT inside)
-      message(FATAL_ERROR "an install with DESTDIR \"${destdir}\" and prefix "
+      message("skipped: an install with DESTDIR \"${destdir}\" and prefix "
         "\"${prefix}\" would put ${file} outside ${private}")
+      set(outside ON PARENT_SCOPE)
+      return()
     endif()
     cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${WORK_DIR})
     string(REPLACE ";" "%3B" file "${file}")
@@ -70,7 +84,7 @@ function(install_with destdir prefix)
     # the private folder, at the latest, was.
     cmake_path(GET file PARENT_PATH folder)
     while(NOT folder IN_LIST existing AND NOT folder STREQUAL "")
-      list(APPEND expected "755 ${folder}")
+      list(APPEND expected "700 ${folder}")
       cmake_path(GET folder PARENT_PATH folder)
     endwhile()
   endforeach()
@@ -139,6 +153,9 @@ else()
   endif()
 endif()
 
+if(outside)
+  return()
+endif()
 execute_process(COMMAND find private -printf "%m %p\\n"
   WORKING_DIRECTORY ${WORK_DIR}
   OUTPUT_VARIABLE found)
