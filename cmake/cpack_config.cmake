@@ -2,6 +2,10 @@
 # cpack run, which need not be that of the configure step. The release time
 # that the configure step checked is set here for the first package of a
 # run and found again by the next one, which need not check it again.
+
+# CPack reads this file with no policies set.
+cmake_policy(VERSION 3.25)
+
 if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL ""
     OR NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "${CPACK_SIEVE_SOURCE_DATE_EPOCH}")
   include(${CMAKE_CURRENT_LIST_DIR}/source_date_epoch.cmake)
@@ -24,4 +28,10 @@ if(CMAKE_HOST_UNIX)
       "fakeroot to record root, as in: "
       "fakeroot cmake --workflow --preset release")
   endif()
+endif()
+# An archive's README (packages.cmake) is a component that the install
+# leaves out; CPack adds it to the archives alone.
+if(CPACK_SIEVE_ARCHIVE_README AND CPACK_GENERATOR IN_LIST CPACK_SIEVE_ARCHIVE_GENERATORS)
+  list(GET CPACK_INSTALL_CMAKE_PROJECTS 0 1 project)
+  list(APPEND CPACK_INSTALL_CMAKE_PROJECTS ${project} archive_readme /)
 endif()

@@ -39,18 +39,23 @@ if(CPACK_PACKAGE_DIRECTORY AND NOT IS_ABSOLUTE "${CPACK_PACKAGE_DIRECTORY}")
   cmake_path(ABSOLUTE_PATH CPACK_PACKAGE_DIRECTORY
     BASE_DIRECTORY "${PROJECT_BINARY_DIR}" NORMALIZE)
 endif()
-# CPack's archive generators, whose packages the scripts below check, give
-# a README and list in SHA256SUMS.
+# CPack's archive generators, whose packages the scripts below pack in
+# order and list in SHA256SUMS, and to which cpack_config.cmake adds the
+# archive_readme component.
 set(CPACK_SIEVE_ARCHIVE_GENERATORS 7Z TBZ2 TGZ TXZ TZ TZST ZIP)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/staged_folders.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/after_package.cmake)
 if(NOT WIN32)
-  # The Linux archive's own README, at its top; the Windows archive has
-  # README.txt there, installed with the program.
+  # The Linux archive's own README, at its top, for someone who has just
+  # unpacked it; the Windows archive has README.txt there, installed with
+  # the program. An install has no such file (its README is the
+  # project's, in the documents' folder), nor has a package of another
+  # kind (DEB, RPM, ...), which has no top folder for it to explain.
   configure_file(linux/README.in README @ONLY)
-  set(CPACK_SIEVE_ARCHIVE_README ${PROJECT_BINARY_DIR}/README)
-  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/archive_readme.cmake)
+  install(FILES ${PROJECT_BINARY_DIR}/README DESTINATION .
+    COMPONENT archive_readme EXCLUDE_FROM_ALL)
+  set(CPACK_SIEVE_ARCHIVE_README ON)
 endif()
-list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/staged_folders.cmake)
 
 # The toolchain whose files go into the archives' bytes, for the record
 # that each package step writes beside its archive (toolchain_record.cmake,
@@ -73,9 +78,6 @@ set(CPACK_SIEVE_COMPILER "")
 if(CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
   set(CPACK_SIEVE_COMPILER "${CMAKE_CXX_COMPILER}")
 endif()
-# What that script looks for in each archive, below its top folder: the
-# program, the first of the installed files.
-string(REGEX REPLACE "\n.*" "" CPACK_SIEVE_PROGRAM "${sieve_installed_files}")
 include(CPack)
 
 # The source archive of the commit, in the packages' folder. Only a git

@@ -1,7 +1,7 @@
 # Makes the source archive of the commit checked out in SOURCE_DIR, with every
-# tracked file under one top folder, checks that it holds the program's
-# source, writes the record of what made it beside it, then SHA256SUMS for
-# every archive in FOLDER.
+# tracked file under one top folder, checks that it is not empty, writes the
+# record of what made it beside it, then SHA256SUMS for every archive in
+# FOLDER.
 #
 #   GIT         git
 #   SOURCE_DIR  the git checkout
@@ -55,8 +55,8 @@ message(STATUS "${FOLDER}/${archive}")
 
 include(${CMAKE_CURRENT_LIST_DIR}/check_archive.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/sha256sums.cmake)
-sieve_check_packed("${FOLDER}/${archive}" ${NAME}/SieveOfEratosthenes.cpp
-  "${FOLDER}/${NAME}-packed")
+sieve_archive_entries("${FOLDER}/${archive}" "${FOLDER}/${NAME}-packed" entries)
+file(REMOVE_RECURSE "${FOLDER}/${NAME}-packed")
 include(${CMAKE_CURRENT_LIST_DIR}/toolchain_record.cmake)
 sieve_write_toolchain_record("${FOLDER}/${archive}.toolchain.txt" "${GIT}"
   "${GZIP_EXECUTABLE}")

@@ -7,6 +7,7 @@
 #   CPACK         cpack
 #   CPACK_CONFIG  this build's CPackConfig.cmake
 #   CONFIG        the configuration to package, empty without a build type
+#   PROGRAM       the program's path below the archive's top folder
 #   WORK_DIR      a folder of the test's own, emptied first
 
 cmake_minimum_required(VERSION 3.25)
@@ -30,7 +31,7 @@ else()
 endif()
 if(status STREQUAL "0")
   file(ARCHIVE_EXTRACT INPUT "${archive}" DESTINATION ${WORK_DIR}/unpacked)
-  set(program ${CPACK_PACKAGE_FILE_NAME}/${CPACK_SIEVE_PROGRAM})
+  set(program ${CPACK_PACKAGE_FILE_NAME}/${PROGRAM})
   if(NOT EXISTS ${WORK_DIR}/unpacked/${program})
     message(FATAL_ERROR "cpack succeeded, but ${archive} does not hold ${program}")
   endif()
@@ -39,7 +40,7 @@ if(status STREQUAL "0")
 endif()
 # CMake wraps its messages at a width of its own, blanks and all.
 string(REGEX REPLACE "[ \n]+" " " said "${output}")
-if(NOT said MATCHES "does not hold .* CPack packs no files where the path")
+if(NOT said MATCHES "is empty, so it was removed[.] CPack packs no files where the path")
   message(FATAL_ERROR "cpack failed (${status}), but not for the folder's name")
 endif()
 if(EXISTS "${archive}")

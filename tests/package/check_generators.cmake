@@ -13,6 +13,7 @@
 #   GENERATORS    CPack generators, such as TXZ;DEB;STGZ; empty: the
 #                 build's own
 #   FOLDER        the packages' folder, a name inside WORK_DIR
+#   PROGRAM       the program's path below an archive's top folder
 #   WORK_DIR      a folder of the test's own, emptied first
 
 cmake_minimum_required(VERSION 3.25)
@@ -59,7 +60,7 @@ foreach(generator IN LISTS GENERATORS)
   endif()
   if(generator MATCHES "^(TGZ|TXZ|ZIP)$")
     list_entries("${folder}" ${name} entries)
-    set(wanted "${top}/${CPACK_SIEVE_PROGRAM}")
+    set(wanted "${top}/${PROGRAM}")
     if(CPACK_SIEVE_ARCHIVE_README)
       list(APPEND wanted "${top}/README")
     endif()

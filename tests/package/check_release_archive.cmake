@@ -6,7 +6,8 @@
 #     or PE machine);
 #   - every entry lies in one top folder named as the archive is;
 #   - folders and the program have mode 755, every other file 644,
-#     whatever the umask.
+#     whatever the umask;
+#   - the entries come sorted by name.
 # A program for a machine that the table below does not name is skipped.
 #
 #   CPACK         cpack
@@ -64,6 +65,15 @@ endforeach()
 if(wrong)
   message(FATAL_ERROR "${archive} holds, outside ${top}/ or with the wrong "
     "mode (folders and the program rwxr-xr-x, other files rw-r--r--):${wrong}")
+endif()
+# In an order that no filesystem chooses: by name.
+set(names "${listing}")
+list(TRANSFORM names REPLACE "^.* " "")
+set(sorted "${names}")
+list(SORT sorted)
+if(NOT names STREQUAL sorted)
+  list(JOIN names "\n  " names)
+  message(FATAL_ERROR "${archive} holds its entries out of order:\n  ${names}")
 endif()
 
 # The machine in the program's header: ELF's e_machine (at 18, in the byte
