@@ -12,7 +12,23 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_config.cmake)
 
 if(NOT WIN32)
   # SieveOfEratosthenes-1.0.0-Linux-x86_64; Windows builds get CPack's win32.
-  set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
+  # The processor is the program's, which the compiler's target gives, not
+  # the host's: CMAKE_SYSTEM_PROCESSOR is the host's unless a toolchain file
+  # says otherwise, as where a plain configure names an i686 compiler. The
+  # library architecture is the compiler's Debian triplet, with its flags
+  # (-m32 too), such as i386-linux-gnu; other GCC and Clang name their
+  # target with -dumpmachine.
+  set(sieve_target "${CMAKE_LIBRARY_ARCHITECTURE}")
+  if(sieve_target STREQUAL "" AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
+      OUTPUT_VARIABLE sieve_target OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
+  if(sieve_target MATCHES "^([A-Za-z0-9_]+)-")
+    set(SIEVE_PROCESSOR ${CMAKE_MATCH_1})
+  else()
+    set(SIEVE_PROCESSOR ${CMAKE_SYSTEM_PROCESSOR})
+  endif()
+  set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${SIEVE_PROCESSOR})
 endif()
 # A plain cpack makes the release archive alone: a .zip for Windows, a
 # .tar.gz otherwise.
