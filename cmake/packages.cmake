@@ -76,11 +76,12 @@ endif()
 # The toolchain whose files go into the archives' bytes, for the record
 # that each package step writes beside its archive (toolchain_record.cmake,
 # which adds CPack and what it and the compiler run and take in): the
-# compiler, and the binutils that link, strip and compile the resources,
-# with the preprocessor that windres runs, TARGET-gcc as windres finds it on
-# PATH, whichever compiler the alternatives system makes that.
-set(CPACK_SIEVE_TOOLCHAIN "${CMAKE_CXX_COMPILER}" "${CMAKE_LINKER}"
-  "${CMAKE_STRIP}")
+# compiler as the build names it, the build tool, and the binutils that
+# link, strip and compile the resources, with the preprocessor that windres
+# runs, TARGET-gcc as windres finds it on PATH, whichever compiler the
+# alternatives system makes that.
+set(CPACK_SIEVE_TOOLCHAIN "${CMAKE_CXX_COMPILER}" "${CMAKE_MAKE_PROGRAM}"
+  "${CMAKE_LINKER}" "${CMAKE_STRIP}")
 if(CMAKE_RC_COMPILER)
   list(APPEND CPACK_SIEVE_TOOLCHAIN "${CMAKE_RC_COMPILER}")
   cmake_path(GET CMAKE_RC_COMPILER FILENAME rc_compiler)
@@ -88,12 +89,13 @@ if(CMAKE_RC_COMPILER)
     list(APPEND CPACK_SIEVE_TOOLCHAIN ${CMAKE_MATCH_1}gcc)
   endif()
 endif()
-# GCC and Clang say which programs they run and which libraries a static
-# link takes in.
+# GCC and Clang say which programs they run, which libraries a static link
+# takes in and which headers the program's source reads.
 set(CPACK_SIEVE_COMPILER "")
 if(CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
   set(CPACK_SIEVE_COMPILER "${CMAKE_CXX_COMPILER}")
 endif()
+set(CPACK_SIEVE_SOURCE ${PROJECT_SOURCE_DIR}/SieveOfEratosthenes.cpp)
 include(CPack)
 
 # The source archive of the commit, in the packages' folder. Only a git

@@ -58,6 +58,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/sha256sums.cmake)
 sieve_archive_entries("${FOLDER}/${archive}" "${FOLDER}/${NAME}-packed" entries)
 file(REMOVE_RECURSE "${FOLDER}/${NAME}-packed")
 include(${CMAKE_CURRENT_LIST_DIR}/toolchain_record.cmake)
-sieve_write_toolchain_record("${FOLDER}/${archive}.toolchain.txt" "${GIT}"
-  "${GZIP_EXECUTABLE}")
+sieve_write_toolchain_record("${FOLDER}/${archive}.toolchain.txt"
+  "${CMAKE_COMMAND}" "${GIT}" "${GZIP_EXECUTABLE}")
 sieve_write_sha256sums("${FOLDER}")

@@ -2,21 +2,30 @@
 # beside the archive: where dpkg is, every line names an installed package
 # as package:architecture version, just as dpkg-query gives it; no file is
 # left in no package; and the record names, as the tools themselves say
-# which files they read:
+# which files they run and read:
+#   - the package of the compiler as the build names it, and of the file
+#     that it names;
 #   - the package of every header that the compiler reads for the
 #     program's source (COMPILER -M);
+#   - the package of every program that the compiler runs (COMPILER -v) and
+#     of every file that the linker takes in (-Wl,--trace), in a link of
+#     the program's source with LINK_OPTIONS;
+#   - the package of the build tool, MAKE_PROGRAM;
 #   - with RC_COMPILER, the package of the preprocessor that windres says
 #     that it runs (windres -v);
-#   - every package that PACKAGES names (patterns of package names).
+#   - every package that PACKAGES names (patterns of package names), and
+#     fakeroot's where it is installed.
 # Where there is no dpkg, the record must say so.
 #
 #   CPACK         cpack
 #   CPACK_CONFIG  this build's CPackConfig.cmake
 #   CONFIG        the configuration to package, empty without a build type
 #   COMPILER      the C++ compiler
+#   LINK_OPTIONS  the options that link the program, such as -static
 #   SOURCE        the program's source
+#   MAKE_PROGRAM  the build tool
 #   RC_COMPILER   windres, or empty
-#   PACKAGES      patterns of package names, such as cmake;libc6-dev
+#   PACKAGES      patterns of package names, such as cmake;libarchive13
 #   WORK_DIR      a folder of the test's own, emptied first
 
 cmake_minimum_required(VERSION 3.25)
@@ -76,30 +85,40 @@ if(NOT status STREQUAL "0" OR NOT recorded STREQUAL queried)
 endif()
 
 # The packages of FILES..., as dpkg -S names them, without architectures,
-# into the list `wanted`.
+# into the list `wanted`; with REAL, each file is taken as the file that it
+# names through symbolic links.
 function(want_packages_of what)
-  set(real "")
-  foreach(file IN LISTS ARGN)
-    file(REAL_PATH "${file}" file)
-    list(APPEND real "${file}")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "REAL" "" "")
+  set(files "")
+  foreach(file IN LISTS arg_UNPARSED_ARGUMENTS)
+    if(arg_REAL)
+      file(REAL_PATH "${file}" file)
+    endif()
+    list(APPEND files "${file}")
   endforeach()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${DPKG} -S ${real}
+  list(REMOVE_DUPLICATES files)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${DPKG} -S ${files}
     OUTPUT_VARIABLE owners RESULT_VARIABLE status)
   string(REGEX MATCHALL "[^\n]+" owners "${owners}")
   list(FILTER owners EXCLUDE REGEX "^diversion ")
   list(TRANSFORM owners REPLACE "(:[a-z0-9-]+)?(, .*)?: .*$" "")
   list(REMOVE_DUPLICATES owners)
   if(NOT status STREQUAL "0" OR NOT owners)
-    message(FATAL_ERROR "dpkg -S places not all of ${what} (${status}): ${real}")
+    message(FATAL_ERROR "dpkg -S places not all of ${what} (${status}): ${files}")
   endif()
   message(STATUS "${what}: ${owners}")
   set(wanted ${wanted} ${owners} PARENT_SCOPE)
 endfunction()
 
+set(wanted "")
+find_program(compiler ${COMPILER} NO_CACHE REQUIRED)
+want_packages_of("the compiler as named" ${compiler})
+want_packages_of("the compiler" REAL ${compiler})
+
 # The compiler runs in the source's folder, so that the dependencies that
 # it lists are the source's name and the headers' paths, none of which
-# holds a blank.
-set(wanted "")
+# holds a blank; its own temporary files go into WORK_DIR.
+set(ENV{TMPDIR} ${WORK_DIR})
 cmake_path(GET SOURCE PARENT_PATH source_dir)
 cmake_path(GET SOURCE FILENAME source_name)
 execute_process(COMMAND ${COMPILER} -M -x c++ -std=c++17 ${source_name}
@@ -111,7 +130,32 @@ endif()
 string(REGEX REPLACE "^[^:]*: *" "" dependencies "${dependencies}")
 string(REGEX MATCHALL "[^ \\\n]+" headers "${dependencies}")
 list(REMOVE_ITEM headers ${source_name})
-want_packages_of("the headers of ${SOURCE}" ${headers})
+want_packages_of("the headers of ${SOURCE}" REAL ${headers})
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C
+    ${COMPILER} -v -std=c++17 ${LINK_OPTIONS} ${source_name}
+    -o ${WORK_DIR}/program -Wl,--trace
+  WORKING_DIRECTORY ${source_dir}
+  OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE status)
+if(NOT status STREQUAL "0")
+  message(FATAL_ERROR "${COMPILER} -v ${LINK_OPTIONS} ${SOURCE} failed "
+    "(${status}):\n${said}")
+endif()
+string(REGEX MATCHALL "\n ?\"?/[^ \"\n]+" programs "\n${said}")
+list(TRANSFORM programs REPLACE "^\n ?\"?" "")
+string(REGEX MATCHALL "\n/[^ \n]+\n" inputs "\n${said}\n")
+list(TRANSFORM inputs STRIP)
+set(used "")
+foreach(file IN LISTS programs inputs)
+  cmake_path(IS_PREFIX WORK_DIR "${file}" ours)
+  if(EXISTS "${file}" AND NOT IS_DIRECTORY "${file}" AND NOT ours)
+    list(APPEND used "${file}")
+  endif()
+endforeach()
+want_packages_of("what the compiler runs and the linker takes in" REAL ${used})
+
+find_program(make_program ${MAKE_PROGRAM} NO_CACHE REQUIRED)
+want_packages_of("the build tool" REAL ${make_program})
 
 if(RC_COMPILER)
   file(WRITE ${WORK_DIR}/empty.rc "")
@@ -123,7 +167,12 @@ if(RC_COMPILER)
     message(FATAL_ERROR "${RC_COMPILER} -v names no preprocessor:\n${said}")
   endif()
   find_program(preprocessor ${CMAKE_MATCH_1} NO_CACHE REQUIRED)
-  want_packages_of("windres's preprocessor" ${preprocessor})
+  want_packages_of("windres's preprocessor" REAL ${preprocessor})
+endif()
+
+find_program(fakeroot fakeroot NO_CACHE)
+if(fakeroot)
+  list(APPEND PACKAGES fakeroot)
 endif()
 
 set(missing "")
