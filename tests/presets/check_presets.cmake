@@ -4,7 +4,10 @@
 #   host is played by a copy of CMakePresets.json whose conditions name
 #   this host instead;
 # - that every configure preset that a test preset tests sets warnings as
-#   errors, itself or through a preset it inherits;
+#   errors, and that every one that a package preset packages fixes the
+#   compiler (or names a toolchain file) and the flags, as CMake resolves
+#   them (cmake --preset NAME -N), so that the environment's CXX,
+#   CXXFLAGS, LDFLAGS and RCFLAGS do not reach a release;
 # - that every workflow of such a configure preset runs its tests;
 # - that the Visual Studio configure and workflow presets are shown as
 #   untested.
@@ -100,41 +103,20 @@ foreach(preset IN ITEMS configure:default configure:test build:test test:test)
   endif()
 endforeach()
 
-# Configure presets by name: configure_<name> holds the index.
-preset_indices(configurePresets)
-foreach(i IN LISTS indices)
-  preset_member(name configurePresets ${i} name)
-  set(configure_${name} ${i})
-endforeach()
-
-# The cache variable VARIABLE as configure preset NAME sets it, itself or
-# through the presets it inherits (the first of those that sets it).
-function(cache_value result name variable)
-  set(i ${configure_${name}})
-  preset_member(value configurePresets ${i} cacheVariables ${variable})
-  if(value STREQUAL "")
-    string(JSON type ERROR_VARIABLE error TYPE "${json}" configurePresets ${i} inherits)
-    if(type STREQUAL "STRING")
-      preset_member(parents configurePresets ${i} inherits)
-    elseif(type STREQUAL "ARRAY")
-      string(JSON count LENGTH "${json}" configurePresets ${i} inherits)
-      math(EXPR last "${count} - 1")
-      set(parents "")
-      foreach(j RANGE ${last})
-        string(JSON parent GET "${json}" configurePresets ${i} inherits ${j})
-        list(APPEND parents ${parent})
-      endforeach()
-    else()
-      set(parents "")
+# The cache variables that configure preset NAME sets, as CMake resolves
+# them, "VARIABLE=VALUE" lines; a preset for the other host is resolved in
+# the Windows host's copy.
+function(resolved_cache result name)
+  foreach(dir IN ITEMS ${SOURCE_DIR} ${WORK_DIR}/windows-host)
+    execute_process(COMMAND ${CMAKE_COMMAND} --preset ${name} -N
+      WORKING_DIRECTORY ${dir}
+      OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE status)
+    if(status STREQUAL "0")
+      set(${result} "${output}" PARENT_SCOPE)
+      return()
     endif()
-    foreach(parent IN LISTS parents)
-      cache_value(value ${parent} ${variable})
-      if(NOT value STREQUAL "")
-        break()
-      endif()
-    endforeach()
-  endif()
-  set(${result} "${value}" PARENT_SCOPE)
+  endforeach()
+  message(FATAL_ERROR "cmake --preset ${name} -N failed:\n${error}")
 endfunction()
 
 # The configure presets that a test preset tests.
@@ -148,13 +130,33 @@ foreach(i IN LISTS indices)
 endforeach()
 list(REMOVE_DUPLICATES tested)
 foreach(name IN LISTS tested)
-  cache_value(value ${name} CMAKE_COMPILE_WARNING_AS_ERROR)
-  if(NOT value)
+  resolved_cache(cache ${name})
+  if(NOT cache MATCHES "\n  CMAKE_COMPILE_WARNING_AS_ERROR=\"ON\"\n")
     message(FATAL_ERROR "the ${name} preset, which a test preset tests, "
-      "does not set CMAKE_COMPILE_WARNING_AS_ERROR, itself or by inheriting")
+      "does not set CMAKE_COMPILE_WARNING_AS_ERROR:\n${cache}")
   endif()
 endforeach()
 message(STATUS "tested, with warnings as errors: ${tested}")
+
+# The configure presets that a package preset packages.
+set(packaged "")
+preset_indices(packagePresets)
+foreach(i IN LISTS indices)
+  preset_member(configure packagePresets ${i} configurePreset)
+  list(APPEND packaged ${configure})
+endforeach()
+list(REMOVE_DUPLICATES packaged)
+foreach(name IN LISTS packaged)
+  resolved_cache(cache ${name})
+  foreach(pattern IN ITEMS "CMAKE_(CXX_COMPILER|TOOLCHAIN_FILE)[:A-Z]*=\"[^\"]+\""
+      "CMAKE_CXX_FLAGS=\"\"" "CMAKE_EXE_LINKER_FLAGS=\"\"" "CMAKE_RC_FLAGS=\"\"")
+    if(NOT cache MATCHES "\n  ${pattern}\n")
+      message(FATAL_ERROR "the ${name} preset, which a package preset "
+        "packages, leaves the environment a say: it sets no ${pattern}:\n${cache}")
+    endif()
+  endforeach()
+endforeach()
+message(STATUS "packaged, with the compiler and the flags fixed: ${packaged}")
 
 # Every workflow whose configure step is a tested preset has a test step.
 preset_indices(workflowPresets)
