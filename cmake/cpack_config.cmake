@@ -13,6 +13,8 @@ endif()
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT CPACK_SIEVE_SOURCE_DATE_EPOCH STREQUAL "")
   set(ENV{SOURCE_DATE_EPOCH} "${CPACK_SIEVE_SOURCE_DATE_EPOCH}")
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/news.cmake)
+sieve_check_news("${CPACK_SIEVE_NEWS}" "${CPACK_PACKAGE_VERSION}")
 # A .zip holds its entries' times in local time, so the same commit would
 # give another archive in every time zone.
 set(ENV{TZ} UTC0)

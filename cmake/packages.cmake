@@ -9,6 +9,8 @@
 # CPACK_SIEVE_SOURCE_DATE_EPOCH.
 set(CPACK_SIEVE_SOURCE_DATE_EPOCH "${sieve_source_date_epoch}")
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_config.cmake)
+# A release's NEWS, which must name its version first.
+set(CPACK_SIEVE_NEWS ${PROJECT_SOURCE_DIR}/NEWS)
 
 if(NOT WIN32)
   # SieveOfEratosthenes-1.0.0-Linux-x86_64; Windows builds get CPack's win32.

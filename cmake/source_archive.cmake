@@ -6,10 +6,15 @@
 #   GIT         git
 #   SOURCE_DIR  the git checkout
 #   NAME        the archive's name and top folder, such as
-#               SieveOfEratosthenes-1.0.0
+#               SieveOfEratosthenes-1.0.0, which ends in the version that
+#               NEWS must name first
 #   FOLDER      where the archive and SHA256SUMS go
 
 cmake_minimum_required(VERSION 3.25)
+
+include(${CMAKE_CURRENT_LIST_DIR}/news.cmake)
+string(REGEX REPLACE "^.*-" "" version "${NAME}")
+sieve_check_news("${SOURCE_DIR}/NEWS" "${version}")
 
 # git's reason, where it gives one, is shown in English, as ours is.
 execute_process(
