@@ -16,7 +16,7 @@ if(CPACK_PACKAGE_FILES)
   include(${CMAKE_CURRENT_LIST_DIR}/toolchain_record.cmake)
   set(made_with ${CPACK_SIEVE_TOOLCHAIN})
   sieve_add_packing_files(made_with "${CPACK_SIEVE_COMPILER}"
-    "${CPACK_SIEVE_SOURCE}")
+    "${CPACK_SIEVE_SOURCE}" "${CPACK_SIEVE_LINKS_SHARED}")
   set(archives "")
   foreach(package IN LISTS CPACK_PACKAGE_FILES)
     if(CPACK_GENERATOR IN_LIST CPACK_SIEVE_ARCHIVE_GENERATORS)

@@ -98,6 +98,10 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
   set(CPACK_SIEVE_COMPILER "${CMAKE_CXX_COMPILER}")
 endif()
 set(CPACK_SIEVE_SOURCE ${PROJECT_SOURCE_DIR}/SieveOfEratosthenes.cpp)
+set(CPACK_SIEVE_LINKS_SHARED ON)
+if(sieve_static_link_options OR WIN32)
+  set(CPACK_SIEVE_LINKS_SHARED OFF)
+endif()
 include(CPack)
 
 # The source archive of the commit, in the packages' folder. Only a git

@@ -10,14 +10,15 @@
 # depend on: apt brings that in. SHA256SUMS does not list the records: they
 # describe the machine that made an archive, not what a user downloads.
 
-# sieve_add_packing_files(FILES COMPILER SOURCE): appends to the list FILES
-# the CMake and CPack that run this (with CPack's modules), the libarchive
-# and zlib that CPack packs with, bsdtar and fakeroot, and, where COMPILER
-# (GCC or Clang) is not empty, the programs that it runs, the libraries
-# that a static link takes in and the headers that it reads for SOURCE.
-# Asked at packaging time, so that no other build pays for it. Files that a
+# sieve_add_packing_files(FILES COMPILER SOURCE SHARED): appends to the
+# list FILES the CMake and CPack that run this (with CPack's modules), the
+# libarchive and zlib that CPack packs with, bsdtar and fakeroot, and, where
+# COMPILER (GCC or Clang) is not empty, the programs that it runs, the
+# libraries that a static link takes in, or with SHARED ON those that a
+# dynamic link reads, and the headers that it reads for SOURCE. Asked at
+# packaging time, so that no other build pays for it. Files that a
 # toolchain does not have are left out of the record.
-function(sieve_add_packing_files files compiler source)
+function(sieve_add_packing_files files compiler source shared)
   set(found "${CMAKE_COMMAND}" "${CMAKE_CPACK_COMMAND}"
     "${CMAKE_ROOT}/Modules/CPack.cmake" bsdtar fakeroot)
   if(CMAKE_HOST_UNIX)
@@ -40,6 +41,13 @@ function(sieve_add_packing_files files compiler source)
         OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
       list(APPEND found "${path}")
     endforeach()
+    if(shared)
+      foreach(name IN ITEMS libstdc++.so libgcc_s.so.1 libc.so.6 libm.so.6)
+        execute_process(COMMAND "${compiler}" -print-file-name=${name}
+          OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        list(APPEND found "${path}")
+      endforeach()
+    endif()
     # Run in the source's folder, so that the dependencies that it lists
     # are the source's name and the headers' paths, none of which holds a
     # blank.

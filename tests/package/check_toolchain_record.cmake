@@ -86,33 +86,50 @@ endif()
 
 # The packages of FILES..., as dpkg -S names them, without architectures,
 # into the list `wanted`; with REAL, each file is taken as the file that it
-# names through symbolic links.
+# names through symbolic links; with OPTIONAL, a file may be in no package
+# (as an alternative's link, /usr/bin/c++, is in none). With usrmerge, a
+# package lists a file of /usr/lib as /lib, where it put it.
 function(want_packages_of what)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "REAL" "" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "REAL;OPTIONAL" "" "")
   set(files "")
+  set(asked "")
   foreach(file IN LISTS arg_UNPARSED_ARGUMENTS)
     if(arg_REAL)
       file(REAL_PATH "${file}" file)
     endif()
     list(APPEND files "${file}")
+    list(APPEND asked "${file}")
+    if(file MATCHES "^/usr(/(bin|sbin|lib[^/]*)/.*)$")
+      list(APPEND asked "${CMAKE_MATCH_1}")
+    endif()
   endforeach()
   list(REMOVE_DUPLICATES files)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${DPKG} -S ${files}
-    OUTPUT_VARIABLE owners RESULT_VARIABLE status)
-  string(REGEX MATCHALL "[^\n]+" owners "${owners}")
-  list(FILTER owners EXCLUDE REGEX "^diversion ")
-  list(TRANSFORM owners REPLACE "(:[a-z0-9-]+)?(, .*)?: .*$" "")
+  list(REMOVE_DUPLICATES asked)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${DPKG} -S ${asked}
+    OUTPUT_VARIABLE said ERROR_QUIET)
+  string(REGEX MATCHALL "[^\n]+" lines "${said}")
+  list(FILTER lines EXCLUDE REGEX "^diversion ")
+  set(owners "")
+  set(placed "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([^:, ]+)(:[a-z0-9-]+)?(, [^:]*)?: (.*)$")
+      list(APPEND owners "${CMAKE_MATCH_1}")
+      list(APPEND placed "${CMAKE_MATCH_4}" "/usr${CMAKE_MATCH_4}")
+    endif()
+  endforeach()
+  foreach(file IN LISTS files)
+    if(NOT file IN_LIST placed AND NOT arg_OPTIONAL)
+      message(FATAL_ERROR "dpkg -S places none of ${what} in a package: ${file}")
+    endif()
+  endforeach()
   list(REMOVE_DUPLICATES owners)
-  if(NOT status STREQUAL "0" OR NOT owners)
-    message(FATAL_ERROR "dpkg -S places not all of ${what} (${status}): ${files}")
-  endif()
   message(STATUS "${what}: ${owners}")
   set(wanted ${wanted} ${owners} PARENT_SCOPE)
 endfunction()
 
 set(wanted "")
 find_program(compiler ${COMPILER} NO_CACHE REQUIRED)
-want_packages_of("the compiler as named" ${compiler})
+want_packages_of("the compiler as named" OPTIONAL ${compiler})
 want_packages_of("the compiler" REAL ${compiler})
 
 # The compiler runs in the source's folder, so that the dependencies that
