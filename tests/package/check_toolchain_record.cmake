@@ -10,7 +10,8 @@
 #   - the package of every program that the compiler runs (COMPILER -v) and
 #     of every file that the linker takes in (-Wl,--trace), in a link of
 #     the program's source with LINK_OPTIONS;
-#   - the package of the build tool, MAKE_PROGRAM;
+#   - the packages of the build tool, MAKE_PROGRAM, of the linker and of
+#     strip;
 #   - with RC_COMPILER, the package of the preprocessor that windres says
 #     that it runs (windres -v);
 #   - every package that PACKAGES names (patterns of package names), and
@@ -24,6 +25,8 @@
 #   LINK_OPTIONS  the options that link the program, such as -static
 #   SOURCE        the program's source
 #   MAKE_PROGRAM  the build tool
+#   LINKER        the linker
+#   STRIP         strip
 #   RC_COMPILER   windres, or empty
 #   PACKAGES      patterns of package names, such as cmake;libarchive13
 #   WORK_DIR      a folder of the test's own, emptied first
@@ -158,8 +161,19 @@ if(NOT status STREQUAL "0")
   message(FATAL_ERROR "${COMPILER} -v ${LINK_OPTIONS} ${SOURCE} failed "
     "(${status}):\n${said}")
 endif()
-string(REGEX MATCHALL "\n ?\"?/[^ \"\n]+" programs "\n${said}")
-list(TRANSFORM programs REPLACE "^\n ?\"?" "")
+string(REGEX MATCHALL "\n \"?[^ \"\n]+" programs "\n${said}")
+list(TRANSFORM programs REPLACE "^\n \"?" "")
+# Some are named without their folder, as GCC runs as.
+set(found_programs "")
+foreach(program IN LISTS programs)
+  if(NOT IS_ABSOLUTE "${program}" AND program MATCHES "^[a-z0-9_.+-]+$")
+    unset(found)
+    find_program(found ${program} NO_CACHE)
+    set(program "${found}")
+  endif()
+  list(APPEND found_programs "${program}")
+endforeach()
+set(programs ${found_programs})
 string(REGEX MATCHALL "\n/[^ \n]+\n" inputs "\n${said}\n")
 list(TRANSFORM inputs STRIP)
 set(used "")
@@ -173,6 +187,7 @@ want_packages_of("what the compiler runs and the linker takes in" REAL ${used})
 
 find_program(make_program ${MAKE_PROGRAM} NO_CACHE REQUIRED)
 want_packages_of("the build tool" REAL ${make_program})
+want_packages_of("the linker and strip" REAL ${LINKER} ${STRIP})
 
 if(RC_COMPILER)
   file(WRITE ${WORK_DIR}/empty.rc "")
