@@ -6,7 +6,7 @@
 # Sets RESULT to the entries of ARCHIVE, sorted by name, or stops with an
 # error where it cannot be read or holds none. The archive is read from a
 # copy with a plain name in the new folder SCRATCH, which is left for the
-# caller to remove: in the C locale, CMake's libarchive reads nothing, and
+# caller to remove where it succeeds: in the C locale, CMake's libarchive reads nothing, and
 # says nothing, from a path that holds a letter outside ASCII, so an
 # archive there would look empty. Where it fails, the archive is removed
 # first, so that cpack, which copies a package out even after a script of
@@ -24,6 +24,7 @@ function(sieve_archive_entries archive scratch result)
     set(${result} "${entries}" PARENT_SCOPE)
     return()
   endif()
+  file(REMOVE_RECURSE "${scratch}")
   file(REMOVE "${archive}")
   if(NOT status STREQUAL "0")
     message(FATAL_ERROR "${archive} cannot be read (${status}), so it was "

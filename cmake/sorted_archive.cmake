@@ -11,11 +11,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/check_archive.cmake)
 # the new folder SCRATCH, which is removed again; any other archive is
 # only checked, as sieve_archive_entries does. The entries are unpacked by
 # bsdtar with their modes, owners and times, and packed again as CPack
-# packs them:
-# the .tar.gz by bsdtar, in restricted pax and gzip with no time stamp,
-# each entry on its own without the folders' contents; the .zip, whose
-# entries are files alone, by cmake -E tar, which dates every entry by
-# SOURCE_DATE_EPOCH as CPack does.
+# packs them: the .tar.gz by bsdtar, in restricted pax and gzip with no
+# time stamp, each entry on its own without the folders' contents; the
+# .zip, whose entries are files alone, by cmake -E tar, which dates every
+# entry by SOURCE_DATE_EPOCH as CPack does.
 function(sieve_sort_archive archive scratch)
   sieve_archive_entries("${archive}" "${scratch}" entries)
   if(NOT archive MATCHES "[.](tar[.]gz|zip)$")
