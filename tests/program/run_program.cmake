@@ -152,7 +152,10 @@ endif()
 set(descriptor_calls "(write|writev|pwrite64|pwritev2?|read|readv|pread64|\
 preadv2?|close|fstat|newfstatat|statx|fcntl|ioctl|lseek|dup|dup2|dup3|\
 fsync|fdatasync|ftruncate|sendfile|splice|tee)")
-file(STRINGS ${trace_file} trace)
+# Only the calls on descriptors 1 and 2 are read: as a CMake list, the
+# trace's lines would merge at an unbalanced [ (as in a read of an ELF
+# header) and split at a ;.
+file(STRINGS ${trace_file} trace REGEX "^[a-z0-9_]+\\([12][,)]")
 set(closed OFF)
 set(error_writes "")
 foreach(line IN LISTS trace)
