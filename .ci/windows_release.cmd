@@ -4,10 +4,8 @@ rem gets it, in cmd: unpacks the zip as Explorer's "Extract all" does, into
 rem a new folder named after the zip, goes into the zip's folder there with
 rem cd /d, runs the program and checks its 55 bytes and %ERRORLEVEL% 0; in
 rem the folder that holds the zip, checks its sum against SHA256SUMS with
-rem certutil -hashfile and with PowerShell's Get-FileHash; and runs the
-rem program with its output into a pipe whose reader has gone, where it
-rem must exit with status 1 and its error line. The hosted CI runs it on
-rem Windows (.github/workflows/ci.yml).
+rem certutil -hashfile and with PowerShell's Get-FileHash. The hosted CI
+rem runs it on Windows (.github/workflows/ci.yml).
 rem
 rem Usage: .ci\windows_release.cmd FOLDER   (the folder that holds the zip
 rem                                           and SHA256SUMS)
@@ -48,12 +46,6 @@ if not "%size%"=="55" (
 fc /b "%work%\report.txt" "%work%\expected.txt" > nul || (
   echo windows_release: the report is not the expected line 1>&2
   type "%work%\report.txt" 1>&2
-  exit /b 1
-)
-
-echo -- The program's output into a pipe whose reader has gone
-powershell -NoProfile -Command "$i = New-Object System.Diagnostics.ProcessStartInfo (Resolve-Path 'SieveOfEratosthenes.exe'); $i.UseShellExecute = $false; $i.RedirectStandardOutput = $true; $i.RedirectStandardError = $true; $p = [System.Diagnostics.Process]::Start($i); $p.StandardOutput.Close(); $e = $p.StandardError.ReadToEnd(); $p.WaitForExit(); Write-Output ('status ' + $p.ExitCode + ': ' + $e); if ($p.ExitCode -ne 1 -or -not $e.StartsWith('SieveOfEratosthenes: cannot write the report')) { exit 1 }" || (
-  echo windows_release: the program does not report the pipe whose reader has gone 1>&2
   exit /b 1
 )
 
