@@ -5,7 +5,7 @@ if(NOT WIN32)
   # which string(TIMESTAMP) takes from SOURCE_DATE_EPOCH; the environment is
   # then left as it was given.
   set(sieve_given_epoch "$ENV{SOURCE_DATE_EPOCH}")
-  if(sieve_source_date_epoch)
+  if(NOT sieve_source_date_epoch STREQUAL "")
     set(ENV{SOURCE_DATE_EPOCH} ${sieve_source_date_epoch})
   endif()
   string(TIMESTAMP SIEVE_MANUAL_DATE "%Y-%m-%d" UTC)

@@ -10,8 +10,11 @@
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${BUILD_DIR}")
-include(${CMAKE_CURRENT_LIST_DIR}/../harness/run_checked.cmake)
-run_checked(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B "${BUILD_DIR}"
-  ${CONFIGURE_OPTIONS} -DBUILD_TESTING=OFF)
-run_checked(${CMAKE_COMMAND} --build "${BUILD_DIR}" --config "${CONFIG}"
-  --target SieveOfEratosthenes)
+set(config_option "")
+if(NOT CONFIG STREQUAL "")
+  set(config_option --config ${CONFIG})
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B "${BUILD_DIR}"
+  ${CONFIGURE_OPTIONS} -DBUILD_TESTING=OFF COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_COMMAND} --build "${BUILD_DIR}" ${config_option}
+  --target SieveOfEratosthenes COMMAND_ERROR_IS_FATAL ANY)

@@ -17,10 +17,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/../harness/skips.cmake)
 skip_unless_strace_traces("${STRACE}")
 skip_if_sanitized("${READELF}" "${TEST_PROGRAM}")
 
-include(${CMAKE_CURRENT_LIST_DIR}/../harness/run_checked.cmake)
 set(trace_file ${CMAKE_CURRENT_BINARY_DIR}/abort-line.trace)
-run_checked(${STRACE} -f -qq -s 1024 -e trace=write -o ${trace_file}
-  -- ${TEST_PROGRAM} --gtest_filter=SieveOfEratosthenesDeathTest.*)
+execute_process(COMMAND ${STRACE} -f -qq -s 1024 -e trace=write -o ${trace_file}
+  -- ${TEST_PROGRAM} --gtest_filter=SieveOfEratosthenesDeathTest.*
+  COMMAND_ERROR_IS_FATAL ANY)
 
 file(READ ${trace_file} trace)
 file(STRINGS "${SOURCE}" definition REGEX "^constexpr int kMaxLimit = [0-9]+;")
