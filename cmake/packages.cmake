@@ -41,8 +41,6 @@ set(CPACK_STRIP_FILES ON)
 # the package.
 set(CPACK_ERROR_ON_ABSOLUTE_INSTALL_DESTINATION ON)
 set(CPACK_VERBATIM_VARIABLES ON)
-# package_source packs the source folder: not its build trees nor git's.
-set(CPACK_SOURCE_IGNORE_FILES "/[.]git/" "/build/" "/[.]ci/node_modules/")
 include(CPack)
 
 set(SIEVE_RELEASE_DIR ${PROJECT_BINARY_DIR}/packages CACHE PATH
