@@ -22,12 +22,11 @@
 #   EXPECTED  with "report", the expected report
 #   REASON    with "error", for example ": No space left on device", or
 #             empty
-#   STRACE    given, even empty: the program runs under this strace, whose
-#             trace must show that it closes stdout and touches it no more
-#             once it has, and that an error line is written with one
-#             write(2); without strace, or where it cannot trace, the test is
-#             skipped with the reason (it fails instead when the environment
-#             sets SIEVE_REQUIRE_TRACE)
+#   STRACE    given: the program runs under this strace, whose trace must
+#             show that it closes stdout and touches it no more once it has,
+#             and that an error line is written with one write(2); where
+#             strace cannot trace, the test is skipped with the reason (it
+#             fails instead when the environment sets SIEVE_REQUIRE_TRACE)
 #   INJECT    with STRACE, failures for strace to inject, separated by
 #             blanks, for example "close:error=EIO"; they hit only calls on
 #             the program's stdout and stderr files, not those of the

@@ -1,11 +1,11 @@
 # Checks that the routine's message for a limit above its largest reaches
 # standard error in one write(2), as the program's error line does: the
 # routine's death tests run under strace, which follows their children.
-# Without strace, or where it cannot trace, the test is skipped with the
-# reason (it fails instead when the environment sets SIEVE_REQUIRE_TRACE).
+# Where strace cannot trace, the test is skipped with the reason (it fails
+# instead when the environment sets SIEVE_REQUIRE_TRACE).
 #
 #   TEST_PROGRAM  the routine's GoogleTest program
-#   STRACE        strace, or empty
+#   STRACE        strace
 #   READELF       readelf, or empty: a test program built with a sanitizer
 #                 is skipped
 #   SOURCE        the program's source, whose kMaxLimit is the routine's
