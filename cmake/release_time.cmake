@@ -5,6 +5,8 @@
 # checkout, git log gives it. Empty where there is none; tools/release
 # refuses what is no release time.
 set(sieve_archived_commit_time "$Format:%ct$")
+# The commit itself, which tools/release names in each archive's record.
+set(sieve_archived_commit "$Format:%H$")
 set(sieve_source_date_epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(NOT sieve_source_date_epoch STREQUAL "")
   # Given by the builder.
