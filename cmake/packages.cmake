@@ -36,6 +36,15 @@ else()
   set(CPACK_GENERATOR ZIP)
 endif()
 set(CPACK_PACKAGE_VENDOR "${SIEVE_VENDOR}")
+# package_source packs the source folder but for what these expressions
+# match in a file's full path: version control's folders (CPack's default
+# list), the presets' build trees in build/ (not tests/build/, which is
+# source), this build tree wherever it lies, and what npm installs for
+# .ci/check_workflows.
+string(REGEX REPLACE "[][\\^$.|?*+(){}]" "\\\\\\0" sieve_source_path "${PROJECT_SOURCE_DIR}")
+string(REGEX REPLACE "[][\\^$.|?*+(){}]" "\\\\\\0" sieve_build_path "${PROJECT_BINARY_DIR}")
+set(CPACK_SOURCE_IGNORE_FILES /CVS/ "/\\.svn/" "/\\.bzr/" "/\\.hg/" "/\\.git/" "\\.swp$" "\\.#" "/#"
+  "^${sieve_source_path}/build/" "^${sieve_build_path}/" "^${sieve_source_path}/\\.ci/node_modules/")
 set(CPACK_STRIP_FILES ON)
 # An absolute install folder would be installed onto this machine, not into
 # the package.
