@@ -64,6 +64,7 @@ add_custom_target(release_archive
     ${PROJECT_BINARY_DIR} ${SIEVE_RELEASE_DIR}
     ${PROJECT_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}
     ${PROJECT_VERSION} "${sieve_source_date_epoch}" ${sieve_release_format}
+    ${CMAKE_CXX_COMPILER} "${CMAKE_CXX_FLAGS}"
   VERBATIM)
 add_dependencies(release_archive SieveOfEratosthenes)
 add_custom_target(source_archive
