@@ -3,6 +3,17 @@
 # follow the umask, as with make install.
 include(GNUInstallDirs)
 
+# configure_document(INPUT OUTPUT [NEWLINE_STYLE STYLE]): the reader's copy
+# of the document INPUT, with @VAR@ filled in and each line that holds a
+# mark of tools/release_check, <!-- release_check: NAME -->, left empty, so
+# that the marked block stands at the same line as in INPUT.
+function(configure_document input output)
+  file(READ ${input} text)
+  string(REGEX REPLACE "<!-- release_check: [a-z-]+ -->" "" text "${text}")
+  file(CONFIGURE OUTPUT ${output} CONTENT "${text}" @ONLY ${ARGN})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${input})
+endfunction()
+
 if(WIN32)
   # A Windows user unpacks the program and its documents side by side.
   set(sieve_bin_dir .)
@@ -20,8 +31,8 @@ if(WIN32)
   foreach(document IN ITEMS windows/README.txt.in LICENSE NEWS)
     cmake_path(GET document FILENAME name)
     string(REGEX REPLACE "([.]txt)?[.]in$" "" name "${name}")
-    configure_file(${document} ${PROJECT_BINARY_DIR}/${name}.txt
-      @ONLY NEWLINE_STYLE CRLF)
+    configure_document(${document} ${PROJECT_BINARY_DIR}/${name}.txt
+      NEWLINE_STYLE CRLF)
     install(FILES ${PROJECT_BINARY_DIR}/${name}.txt
       DESTINATION "${sieve_doc_dir}")
   endforeach()

@@ -29,7 +29,7 @@ if(NOT WIN32)
   # unpacked it; the Windows archive has README.txt there, installed with
   # the program. An install leaves it out (its README is the project's, in
   # the documents' folder), and so does CPack.
-  configure_file(linux/README.in README @ONLY)
+  configure_document(${PROJECT_SOURCE_DIR}/linux/README.in ${PROJECT_BINARY_DIR}/README)
   install(FILES ${PROJECT_BINARY_DIR}/README DESTINATION .
     COMPONENT archive_readme EXCLUDE_FROM_ALL)
 else()
